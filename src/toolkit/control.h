@@ -1,0 +1,172 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/color.h"
+#include "toolkit/picture.h"
+
+namespace tk {
+
+class Form;
+
+enum class Kind {
+    Label, CommandButton, CheckBox, Frame, Image, PictureBox, TextBox, ComboBox,
+    ListBox, OptionButton, Line, Shape, Timer, Movie, MediaPlayer
+};
+
+struct Font {
+    const char* name = "VNI-Times";
+    double size = 9.75;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+enum class Align { Left, Right, Center };
+enum class ButtonStyle { Standard, Graphical };  // Graphical: the painted-background style
+enum class ShapeKind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
+
+struct Rect { int left = 0, top = 0, width = 0, height = 0; };
+
+// Design values of one control, written as a table in each screen's source.
+// Fields are in the order designated initializers must follow.
+struct Design {
+    const char* name = "";
+    Kind kind = Kind::Label;
+    int index = 0;              // >0: element of a control array (arrays are indexed from 1)
+    Rect pos{};                 // twips, relative to the container
+    const char* caption = "";   // caption, or the text of a text box / combo box
+    Font font{};
+    Color fore = kSysWindowText;
+    Color back = kSysButtonFace;
+    bool backTransparent = false;
+    bool visible = true;
+    bool enabled = true;
+    int tabIndex = -1;          // -1: after the ones that have an index, in declaration order
+    bool tabStop = true;
+    const char* container = nullptr;  // name of a Frame or PictureBox; index 1 when it is an array
+    int containerIndex = 0;
+    Align align = Align::Left;
+    ButtonStyle style = ButtonStyle::Standard;
+    bool border = false;        // labels, images, picture boxes: fixed single border
+    bool stretch = false;       // images: picture scaled to the control
+    bool wordWrap = true;
+    int maxLength = 0;          // text boxes: 0 = unlimited
+    int interval = 0;           // timers, ms
+    int value = 0;              // check boxes and option buttons
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // lines
+    int borderWidth = 1;        // lines and shapes, pixels
+    ShapeKind shape = ShapeKind::Rectangle;
+    const char* tooltip = "";
+    const char* picture = "";   // picture loaded with the design (program-folder relative)
+};
+
+// One control of a screen. Plain values, set freely by the screens; the few properties whose
+// change has effects (timers, text, pictures, media) have setters.
+class Control {
+public:
+    Control(Form& form, const Design& d);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Form& form() const { return *form_; }
+    const std::string name;
+    const Kind kind;
+    const int index;  // 0 when not in an array
+
+    int Left, Top, Width, Height;
+    std::string Caption;
+    Font font;
+    Color ForeColor, BackColor;
+    bool BackTransparent;
+    bool Visible, Enabled;
+    int TabIndex;
+    bool TabStop;
+    Control* Container = nullptr;
+    Align Alignment;
+    ButtonStyle Style;
+    bool BorderStyle;
+    bool Stretch;
+    bool WordWrap;
+    int MaxLength;
+    int Value;
+    bool Marked = false;  // check boxes: the framed look, independent of Value
+    int X1, Y1, X2, Y2;
+    int BorderWidth;
+    Color BorderColor;
+    ShapeKind Shape;
+    std::string ToolTipText;
+    std::vector<std::string> items;  // list and combo boxes
+
+    // Text of text and combo boxes; typing and code both go through it.
+    const std::string& Text() const { return text_; }
+    void setText(std::string text);
+
+    // Pictures (images, picture boxes): loading fails when the file is missing or
+    // unreadable and the control keeps what it showed.
+    const Picture& picture() const { return picture_; }
+    void LoadPicture(const std::string& programRelativePath);
+    void setPicture(Picture p) { picture_ = std::move(p); }
+
+    // Timers: enabling a disabled timer starts a fresh interval.
+    int Interval() const { return interval_; }
+    bool TimerEnabled() const { return Enabled; }
+    void setInterval(int ms);
+    void setEnabled(bool on);
+
+    // Movie control.
+    const std::string& Movie() const { return movie_; }
+    bool Playing() const { return playing_; }
+    void setMovie(const std::string& path);
+    void setPlaying(bool on) { playing_ = on; }
+
+    // Media player: setting the URL plays the file.
+    const std::string& URL() const { return url_; }
+    void setURL(const std::string& path);
+
+    // List boxes.
+    int ListCount() const { return static_cast<int>(items.size()); }
+    const std::string& List(int i) const;
+    void RemoveItem(int i);
+    void AddItem(std::string item) { items.push_back(std::move(item)); }
+
+    // Focus: fails when the screen is not visible or the control is hidden or disabled.
+    void SetFocus();
+    bool canTakeFocus() const;   // by kind and state, screen visibility aside
+    bool takesFocusByKind() const;
+    bool shownOnScreen() const;  // visible, and every container visible
+
+    // Events; arrays' handlers capture their index when they are bound.
+    std::function<void()> Click, DblClick, GotFocus, LostFocus, Change, TimerTick;
+    std::function<void(int& keyAscii)> KeyPress;
+    std::function<void(int& keyCode, int shift)> KeyDown;
+    std::function<void(int button, int shift, double x, double y)> MouseMove, MouseDown, MouseUp;
+
+private:
+    Form* form_;
+    std::string text_;
+    Picture picture_;
+    int interval_;
+    std::string movie_;
+    bool playing_ = false;
+    std::string url_;
+};
+
+// A control array indexed from 1, as the screens' designs number them.
+class ControlArray {
+public:
+    ControlArray() = default;
+    explicit ControlArray(std::vector<Control*> items) : items_(std::move(items)) {}
+    Control& operator[](int i) const;
+    Control& operator()(int i) const { return (*this)[i]; }
+    int count() const { return static_cast<int>(items_.size()); }
+    auto begin() const { return items_.begin(); }
+    auto end() const { return items_.end(); }
+
+private:
+    std::vector<Control*> items_;
+};
+
+}  // namespace tk

@@ -1,0 +1,91 @@
+#pragma once
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "toolkit/control.h"
+
+namespace tk {
+
+class Program;
+
+enum class Border { None, FixedSingle, Sizable, FixedDialog, FixedToolWindow, SizableToolWindow };
+enum class StartPosition { Manual, CenterOwner, CenterScreen };
+
+// Design values of a screen.
+struct FormDesign {
+    const char* caption = "";
+    int width = 4800, height = 3600;  // client area, twips
+    Color back = kSysButtonFace;
+    Border border = Border::Sizable;
+    bool maximized = false;
+    StartPosition start = StartPosition::CenterScreen;
+    bool controlBox = true;
+    bool keyPreview = false;
+    bool enabled = true;
+    int left = 0, top = 0;
+    const char* picture = "";
+    bool showInTaskbar = true;
+};
+
+class Form {
+public:
+    Form(Program& app, std::string name, const FormDesign& design, std::span<const Design> controls);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    Program& app;
+    const std::string name;
+    const FormDesign design;
+
+    std::string Caption;
+    int Width, Height;
+    Color BackColor;
+    Picture picture;
+    bool KeyPreview;
+    bool Enabled;
+    int Left, Top;
+
+    bool Visible() const { return visible_; }
+    bool alive() const { return alive_; }
+    Form* owner() const { return owner_; }
+    Control* ActiveControl() const { return activeControl_; }
+
+    void Show(Form* owner = nullptr);
+    void Hide();
+    void Close();
+
+    Control& ctl(const std::string& name, int index = 0) const;
+    ControlArray arr(const std::string& name) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    std::vector<Control*> children(const Control* container) const;  // nullptr: the form itself
+
+    // Controls that can take the focus now, in focus order.
+    std::vector<Control*> focusOrder() const;
+    // The control under a point of the client area (twips); nullptr: the background.
+    Control* hitTest(int x, int y) const;
+    // Position of a control in the form's client area, containers included (twips).
+    Rect screenRect(const Control& c) const;
+
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+    virtual void Form_KeyPress(int& /*keyAscii*/) {}
+    virtual void Form_KeyDown(int& /*keyCode*/, int /*shift*/) {}
+    virtual void Form_MouseMove(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
+    virtual void Form_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
+    virtual void Form_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
+    virtual void Form_Click() {}
+
+private:
+    friend class Program;
+    bool visible_ = false;
+    bool alive_ = true;
+    bool everShown_ = false;
+    Form* owner_ = nullptr;
+    Control* activeControl_ = nullptr;
+    std::vector<std::unique_ptr<Control>> controls_;
+};
+
+}  // namespace tk

@@ -1,0 +1,14 @@
+#pragma once
+#include "toolkit/picture.h"
+
+namespace tk {
+
+// Decodes JPEG and BMP files with Qt's image reader. Pictures that declare more pixels than
+// any screen shows are refused before they are decoded, so a hostile file cannot eat memory.
+class QtPictureLoader : public PictureLoader {
+public:
+    static constexpr long long kMaxPixels = 4096LL * 4096LL;
+    Picture load(const std::string& path) override;
+};
+
+}  // namespace tk

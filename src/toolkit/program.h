@@ -1,0 +1,157 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "toolkit/errors.h"
+#include "toolkit/form.h"
+#include "toolkit/picture.h"
+#include "toolkit/services.h"
+#include "toolkit/values.h"
+#include "toolkit/sound/audio_out.h"
+
+namespace tk {
+
+// Key codes of the keys the screens and the focus movement use.
+enum Key {
+    kKeyBack = 8, kKeyTab = 9, kKeyReturn = 13, kKeyEscape = 27, kKeySpace = 32,
+    kKeyPageUp = 33, kKeyPageDown = 34, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40,
+    kKeyF4 = 115
+};
+constexpr int kShiftMask = 1;
+
+struct Services {
+    EventLoop* loop = nullptr;
+    MessageBoxes* messages = nullptr;
+    Machine* machine = nullptr;
+    PictureLoader* pictures = nullptr;
+    AudioOut* audio = nullptr;
+    std::string programFolder;  // without a trailing separator
+};
+
+// The running program: the registry of screens and the one place where user input,
+// timer ticks and handler failures are dispatched.
+class Program {
+public:
+    explicit Program(Services services);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // Touching a screen creates it: design values, then Form_Load, before the caller goes on.
+    template <class F> F& form() {
+        if (Form* f = find(typeid(F))) return static_cast<F&>(*f);
+        auto made = std::make_unique<F>(*this);
+        F& ref = *made;
+        adopt(typeid(F), std::move(made));
+        return ref;
+    }
+    template <class F> F* existing() { return static_cast<F*>(find(typeid(F))); }
+    // Closing a screen that does not exist does nothing and does not create it.
+    template <class F> void close() {
+        if (Form* f = find(typeid(F))) close(*f);
+    }
+    void close(Form& form);
+
+    // The program ends at once: no closing handler runs, and the handler that asked
+    // for it stops here.
+    [[noreturn]] void end();
+    bool ended() const { return ended_; }
+
+    // Runs one handler as the toolkit does: a failure that escapes ends the handler, not
+    // the program; End stops it; closed screens are discarded once nothing runs any more.
+    void dispatch(const std::function<void()>& handler);
+    // Calls an event handler of a control from within a running handler (focus moves).
+    void invoke(const std::function<void()>& handler);
+
+    // Input, as the user gives it, to the active screen.
+    void keyDown(int keyCode, int shift = 0);
+    void keyPress(int keyChar);
+    void type(const std::string& keys);  // keyDown/keyPress for each ASCII character
+    void mouseMove(Form& form, Control* target, int button = 0, double x = 0, double y = 0);
+    void mouseDown(Form& form, Control* target, int button = 1, double x = 0, double y = 0);
+    void mouseUp(Form& form, Control* target, int button = 1, double x = 0, double y = 0);
+    void click(Control& target);  // press and release on the same control
+    void activate(Form& form);    // the user brings a window to the front
+    void closeByUser(Form& form); // title-bar close: no handler runs
+
+    // Services for the screens.
+    int MsgBox(const std::string& text, int style, const std::string& title);
+    void DoEvents();
+    void SendKeys(const std::string& keys);
+    double Rnd();
+    void Randomize();
+    int secondsOfDay();
+    int screenWidth();
+    const std::string& programFolder() const { return services_.programFolder; }
+    // Program-folder relative path written the classic way ("\image\12.jpg") to a real file name.
+    std::string resolve(const std::string& relative) const;
+    Picture LoadPicture(const std::string& relative);
+    AudioOut& audio() { return *services_.audio; }
+
+    Form* activeForm() const { return active_; }
+    std::vector<Form*> forms() const;  // every live screen, in creation order
+    void setFocus(Control& c);
+    void setDisplay(Display* d) { display_ = d; }
+    Display& display() { return *display_; }
+    void timerChanged(Control& timer);
+    void fireTimer(Control& timer);
+
+private:
+    Form* find(std::type_index type) const;
+    void adopt(std::type_index type, std::unique_ptr<Form> form);
+    void show(Form& form, Form* owner);
+    void hide(Form& form);
+    void makeActive(Form* form);
+    void activateNext();
+    void moveFocus(Form& form, bool forward);
+    bool inputAllowed(Form& form) const;
+    Control* deliverable(Control* target) const;
+    void collect();
+    friend class Form;
+
+    struct Entry {
+        std::type_index type;
+        std::unique_ptr<Form> form;
+    };
+    Services services_;
+    Display defaultDisplay_;
+    Display* display_ = &defaultDisplay_;
+    std::vector<Entry> forms_;
+    std::vector<std::unique_ptr<Form>> graveyard_;
+    std::vector<Form*> zOrder_;  // visible screens, front last
+    Form* active_ = nullptr;
+    Control* pressed_ = nullptr;
+    int depth_ = 0;
+    bool ended_ = false;
+};
+
+// A procedure that skips each statement that fails and goes on with the next one.
+// A failing test skips the statement it guards. The end of the program is not skipped.
+template <class... Steps> void skipOnError(Steps&&... steps) {
+    auto run = [](auto&& step) {
+        try {
+            step();
+        } catch (const Error&) {
+        }
+    };
+    (run(steps), ...);
+}
+
+}  // namespace tk
+
+namespace tk {
+
+// In a skip-on-error procedure a test whose condition fails counts as held:
+// the classic runtime resumed at the first statement the test guards.
+template <class Cond> bool holdsOnError(Cond&& cond) {
+    try {
+        return static_cast<bool>(cond());
+    } catch (const Error&) {
+        return true;
+    }
+}
+
+}  // namespace tk
