@@ -16,18 +16,26 @@ Program::~Program() {
             if (c->kind == Kind::Timer) services_.loop->stopTimer(*c);
 }
 
-Form* Program::find(std::type_index type) const {
+void Program::registerScreen(const std::string& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
+
+Form* Program::existing(const std::string& name) const {
     for (auto& e : forms_)
-        if (e.type == type) return e.form.get();
+        if (e.name == name) return e.form.get();
     return nullptr;
 }
 
-void Program::adopt(std::type_index type, std::unique_ptr<Form> made) {
-    Form& f = *made;
-    forms_.push_back(Entry{type, std::move(made)});
+Form& Program::form(const std::string& name) {
+    if (Form* f = existing(name)) return *f;
+    auto factory = factories_.find(name);
+    if (factory == factories_.end()) throw Error("No screen named " + name);
+    forms_.push_back(Entry{name, factory->second(*this)});
+    Form& f = *forms_.back().form;
     for (auto& c : f.controls())
         if (c->kind == Kind::Timer) timerChanged(*c);
     invoke([&f] { f.Form_Load(); });
+    return f;
 }
 
 std::vector<Form*> Program::forms() const {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <map>
 #include <vector>
 
 #include "toolkit/errors.h"
@@ -40,19 +40,27 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    // Screens are known by name, so that screens of different folders can open each other.
+    // A screen class names itself in `static constexpr const char* kName`.
+    using Factory = std::function<std::unique_ptr<Form>(Program&)>;
+    void registerScreen(const std::string& name, Factory factory);
+    template <class F> void registerScreen() {
+        registerScreen(F::kName, [](Program& p) { return std::unique_ptr<Form>(std::make_unique<F>(p)); });
+    }
+
     // Touching a screen creates it: design values, then Form_Load, before the caller goes on.
+    Form& form(const std::string& name);
     template <class F> F& form() {
-        if (Form* f = find(typeid(F))) return static_cast<F&>(*f);
-        auto made = std::make_unique<F>(*this);
-        F& ref = *made;
-        adopt(typeid(F), std::move(made));
-        return ref;
+        if (!factories_.count(F::kName)) registerScreen<F>();
+        return dynamic_cast<F&>(form(F::kName));
     }
-    template <class F> F* existing() { return static_cast<F*>(find(typeid(F))); }
+    Form* existing(const std::string& name) const;
+    template <class F> F* existing() { return dynamic_cast<F*>(existing(F::kName)); }
     // Closing a screen that does not exist does nothing and does not create it.
-    template <class F> void close() {
-        if (Form* f = find(typeid(F))) close(*f);
+    void close(const std::string& name) {
+        if (Form* f = existing(name)) close(*f);
     }
+    template <class F> void close() { close(F::kName); }
     void close(Form& form);
 
     // The program ends at once: no closing handler runs, and the handler that asked
@@ -100,8 +108,6 @@ public:
     void fireTimer(Control& timer);
 
 private:
-    Form* find(std::type_index type) const;
-    void adopt(std::type_index type, std::unique_ptr<Form> form);
     void show(Form& form, Form* owner);
     void hide(Form& form);
     void makeActive(Form* form);
@@ -113,9 +119,10 @@ private:
     friend class Form;
 
     struct Entry {
-        std::type_index type;
+        std::string name;
         std::unique_ptr<Form> form;
     };
+    std::map<std::string, Factory> factories_;
     Services services_;
     Display defaultDisplay_;
     Display* display_ = &defaultDisplay_;

@@ -33,8 +33,9 @@ inline const Design kPanelDesign[] = {
 
 class Panel : public tk::Form {
 public:
+    static constexpr const char* kName = "Panel";
     explicit Panel(tk::Program& p)
-        : Form(p, "Panel", {.caption = "Panel", .keyPreview = true}, kPanelDesign) {
+        : Form(p, kName, {.caption = "Panel", .keyPreview = true}, kPanelDesign) {
         for (const char* n : {"first", "second", "box", "tick", "inner"}) {
             tk::Control& c = ctl(n);
             std::string name = n;
@@ -60,7 +61,8 @@ inline const Design kOtherDesign[] = {
 
 class Other : public tk::Form {
 public:
-    explicit Other(tk::Program& p) : Form(p, "Other", {.caption = "Other"}, kOtherDesign) {
+    static constexpr const char* kName = "Other";
+    explicit Other(tk::Program& p) : Form(p, kName, {.caption = "Other"}, kOtherDesign) {
         ctl("only").GotFocus = [] { journal().push_back("got only"); };
         ctl("only").LostFocus = [] { journal().push_back("lost only"); };
         ctl("clock").TimerTick = [this] { ++ticks; };

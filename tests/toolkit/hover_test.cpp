@@ -22,7 +22,8 @@ const Design kDesign[] = {
 };
 
 struct Menu : tk::Form {
-    explicit Menu(tk::Program& p) : Form(p, "Menu", {}, kDesign) {
+    static constexpr const char* kName = "Menu";
+    explicit Menu(tk::Program& p) : Form(p, kName, {}, kDesign) {
         hover.add(ctl("a"), 0x00C0FFFF, 0x00FFFFC0, &ctl("hintA"));
         hover.add(ctl("b"), 0x00C0FFFF, 0x00FFFFC0);
         hover.addFramed(frame, 0x00404080, 0x00C00000);
