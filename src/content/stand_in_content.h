@@ -1,0 +1,21 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace content {
+
+struct ContentRequest {
+    std::filesystem::path folder;  // the program's own folder
+    int questions = 0;
+    // Number of options shown on a question's picture; questions count from 1.
+    std::function<int(int question)> optionCount = [](int) { return 4; };
+};
+
+// Writes image/, image/image2/ and audio/ under the folder: question and
+// answer pictures, the sample photo, the navigation bitmaps, the click and
+// refusal sounds and the songs. Needs a QGuiApplication (for fonts).
+// Returns an empty string on success, otherwise what could not be written.
+std::string generateContent(const ContentRequest& request);
+
+}  // namespace content
