@@ -7,11 +7,22 @@
 
 namespace tk {
 
+namespace {
+
+Color backOf(const Design& d) {
+    if (d.back != kKindDefault) return d.back;
+    bool field = d.kind == Kind::TextBox || d.kind == Kind::ListBox || d.kind == Kind::ComboBox;
+    return field ? kSysWindow : kSysButtonFace;
+}
+
+}  // namespace
+
 Control::Control(Form& form, const Design& d)
     : name(d.name), kind(d.kind), index(d.index),
       Left(d.pos.left), Top(d.pos.top), Width(d.pos.width), Height(d.pos.height),
       Caption(d.kind == Kind::TextBox || d.kind == Kind::ComboBox ? "" : d.caption),
-      font(d.font), ForeColor(d.fore), BackColor(d.back), BackTransparent(d.backTransparent),
+      font(d.font), ForeColor(d.fore), BackColor(backOf(d)),
+      BackTransparent(d.backTransparent || (d.kind == Kind::Shape && d.back == kKindDefault)),
       Visible(d.visible), Enabled(d.enabled), TabIndex(d.tabIndex), TabStop(d.tabStop),
       Alignment(d.align), Style(d.style), BorderStyle(d.border), Stretch(d.stretch),
       WordWrap(d.wordWrap), MaxLength(d.maxLength), Value(d.value),
@@ -73,6 +84,11 @@ bool Control::takesFocusByKind() const {
         default:
             return false;
     }
+}
+
+bool isLightweight(Kind kind) {
+    return kind == Kind::Label || kind == Kind::Image || kind == Kind::Line || kind == Kind::Shape ||
+           kind == Kind::Timer || kind == Kind::MediaPlayer;
 }
 
 bool Control::shownOnScreen() const {

@@ -28,7 +28,15 @@ enum class Align { Left, Right, Center };
 enum class ButtonStyle { Standard, Graphical };  // Graphical: the painted-background style
 enum class ShapeKind { Rectangle, Square, Oval, Circle, RoundedRectangle, RoundedSquare };
 
+// A design colour left to the control's kind: the window colour for text, list and combo
+// boxes, the button face for the rest; a shape without a back colour is transparent.
+constexpr Color kKindDefault = 0xFFFFFFFF;
+
 struct Rect { int left = 0, top = 0, width = 0, height = 0; };
+
+// Lightweight controls are painted on their container, below every windowed control;
+// painting and hit-testing both follow this.
+bool isLightweight(Kind kind);
 
 // Design values of one control, written as a table in each screen's source.
 // Fields are in the order designated initializers must follow.
@@ -40,7 +48,7 @@ struct Design {
     const char* caption = "";   // caption, or the text of a text box / combo box
     Font font{};
     Color fore = kSysWindowText;
-    Color back = kSysButtonFace;
+    Color back = kKindDefault;  // the classic default of the control's kind
     bool backTransparent = false;
     bool visible = true;
     bool enabled = true;

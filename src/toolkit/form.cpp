@@ -78,12 +78,6 @@ std::vector<Control*> Form::focusOrder() const {
 
 namespace {
 
-// Lightweight controls are painted on their container, below every windowed control.
-bool lightweight(Kind k) {
-    return k == Kind::Label || k == Kind::Image || k == Kind::Line || k == Kind::Shape ||
-           k == Kind::Timer || k == Kind::MediaPlayer;
-}
-
 bool hittable(const Control& c) {
     return c.Visible && c.kind != Kind::Line && c.kind != Kind::Shape && c.kind != Kind::Timer &&
            c.kind != Kind::MediaPlayer;
@@ -99,7 +93,7 @@ Control* hitIn(const Form& f, const Control* container, int x, int y) {
     for (int pass = 0; pass < 2; ++pass) {
         for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
             Control* c = *it;
-            if (lightweight(c->kind) != (pass == 1) || !hittable(*c) || !inside(*c, x, y)) continue;
+            if (isLightweight(c->kind) != (pass == 1) || !hittable(*c) || !inside(*c, x, y)) continue;
             if (c->kind == Kind::Frame || c->kind == Kind::PictureBox)
                 if (Control* inner = hitIn(f, c, x - c->Left, y - c->Top)) return inner;
             return c;

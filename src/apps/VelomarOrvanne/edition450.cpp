@@ -1,0 +1,13 @@
+#include "apps/VelomarOrvanne/edition450.h"
+
+#include "shell/register_screens.h"
+#include "study/register_screens.h"
+
+namespace edition450 {
+
+void registerScreens(tk::Program& app) {
+    shell::registerScreens(app);
+    study::registerScreens(app);
+}
+
+}  // namespace edition450

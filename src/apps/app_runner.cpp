@@ -1,0 +1,31 @@
+#include "apps/app_runner.h"
+
+#include <QApplication>
+
+#include "toolkit/paths.h"
+#include "toolkit/picture_loader.h"
+#include "toolkit/program.h"
+#include "toolkit/qt/event_loop.h"
+#include "toolkit/qt/front_end.h"
+#include "toolkit/qt/machine.h"
+#include "toolkit/qt/message_boxes.h"
+#include "toolkit/sound/sdl_audio.h"
+
+namespace apps {
+
+int runWithQt(int& argc, char** argv, const Edition& edition) {
+    QApplication qt(argc, argv);
+    tk::QtEventLoop loop;
+    tk::QtMessageBoxes messages;
+    tk::QtMachine machine;
+    tk::QtPictureLoader pictures;
+    tk::SdlAudio audio;
+    tk::Program program({&loop, &messages, &machine, &pictures, &audio, tk::executableFolder()});
+    loop.attach(program);
+    tk::QtFrontEnd display(program);
+    edition.registerScreens(program);
+    program.dispatch([&] { program.form(edition.startScreen).Show(); });
+    return program.ended() ? 0 : qt.exec();
+}
+
+}  // namespace apps

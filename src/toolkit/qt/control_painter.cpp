@@ -1,0 +1,288 @@
+#include "toolkit/qt/control_painter.h"
+
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include "toolkit/control.h"
+#include "toolkit/qt/edges.h"
+#include "toolkit/qt/fonts.h"
+#include "toolkit/qt/palette.h"
+#include "toolkit/qt/twips.h"
+
+namespace tk {
+
+namespace {
+
+constexpr int kEdge = 2;         // width of the classic 3D edges
+constexpr int kTickBox = 13;     // tick boxes and option circles
+constexpr int kDropButton = 16;  // the arrow button of a combo box
+constexpr Color kMovieArea = 0x00404040;
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+int horizontal(Align a) {
+    switch (a) {
+        case Align::Right: return Qt::AlignRight;
+        case Align::Center: return Qt::AlignHCenter;
+        default: return Qt::AlignLeft;
+    }
+}
+
+// Greyed text, embossed as the classic toolkit shows disabled captions.
+void drawText(QPainter& p, const QRect& r, int flags, const QString& s, const Control& c) {
+    flags |= Qt::TextIncludeTrailingSpaces;
+    p.setFont(qtFont(c.font));
+    if (c.Enabled) {
+        p.setPen(qtColor(c.ForeColor));
+    } else {
+        p.setPen(qtColor(kSysButtonHighlight));
+        p.drawText(r.translated(1, 1), flags, s);
+        p.setPen(qtColor(kSysGrayText));
+    }
+    p.drawText(r, flags, s);
+}
+
+void drawFocusMark(QPainter& p, const QRect& r) {
+    p.save();
+    p.setPen(QPen(qtColor(kSysWindowText), 1, Qt::DotLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.restore();
+}
+
+void paintLabel(QPainter& p, const Control& c, QRect r) {
+    if (!c.BackTransparent) p.fillRect(r, qtColor(c.BackColor));
+    if (c.BorderStyle) {
+        drawSunkenEdge(p, r);
+        r = r.adjusted(kEdge, kEdge, -kEdge, -kEdge);
+    }
+    drawText(p, r, horizontal(c.Alignment) | Qt::AlignTop | (c.WordWrap ? Qt::TextWordWrap : 0), text(c.Caption), c);
+}
+
+void paintButton(QPainter& p, const Control& c, const QRect& r, ControlLook look) {
+    p.fillRect(r, qtColor(c.Style == ButtonStyle::Graphical ? c.BackColor : kSysButtonFace));
+    look.pressed ? drawPressedEdge(p, r) : drawRaisedEdge(p, r);
+    QRect inside = r.adjusted(4, 4, -4, -4);
+    QRect caption = look.pressed ? inside.translated(1, 1) : inside;
+    drawText(p, caption, Qt::AlignCenter | Qt::TextWordWrap, text(c.Caption), c);
+    if (look.focused) drawFocusMark(p, inside);
+}
+
+QRect indicatorBox(const Control& c, const QRect& r) {
+    int top = r.top() + (r.height() - kTickBox) / 2;
+    int left = c.Alignment == Align::Right ? r.right() - kTickBox + 1 : r.left();
+    return QRect(left, top, kTickBox, kTickBox);
+}
+
+// The caption beside a tick box or option circle, with the focus mark around its text.
+void drawIndicatorCaption(QPainter& p, const Control& c, const QRect& r, const QRect& box, bool focused) {
+    QRect area = c.Alignment == Align::Right ? QRect(r.left(), r.top(), box.left() - 4 - r.left(), r.height())
+                                              : QRect(box.right() + 5, r.top(), r.right() - box.right() - 4, r.height());
+    int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    drawText(p, area, flags, text(c.Caption), c);
+    if (focused && !c.Caption.empty()) {
+        QRect used = QFontMetrics(qtFont(c.font)).boundingRect(area, flags, text(c.Caption));
+        drawFocusMark(p, used.adjusted(-1, 0, 2, 1).intersected(r));
+    }
+}
+
+void drawTick(QPainter& p, const QRect& box, const QColor& color) {
+    p.save();
+    p.setPen(QPen(color, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    QPoint o = box.topLeft();
+    p.drawPolyline(QPolygon({o + QPoint(3, 6), o + QPoint(5, 8), o + QPoint(9, 4)}));
+    p.restore();
+}
+
+// The marked look is flat with a thick dark frame, so that a marked box stands out from
+// the ordinary sunken ones whatever its value.
+void paintCheckBox(QPainter& p, const Control& c, const QRect& r, ControlLook look) {
+    p.fillRect(r, qtColor(c.BackColor));
+    QRect box = indicatorBox(c, r);
+    p.fillRect(box, qtColor(c.Enabled && c.Value != 2 ? kSysWindow : kSysButtonFace));
+    if (c.Marked) drawFlatFrame(p, box, qtColor(kBlack), 2);
+    else drawSunkenEdge(p, box);
+    if (c.Value != 0) drawTick(p, box, qtColor(c.Enabled && c.Value == 1 ? kSysWindowText : kSysGrayText));
+    drawIndicatorCaption(p, c, r, box, look.focused);
+}
+
+void paintOptionButton(QPainter& p, const Control& c, const QRect& r, ControlLook look) {
+    p.fillRect(r, qtColor(c.BackColor));
+    QRect box = indicatorBox(c, r).adjusted(0, 0, -1, -1);
+    p.save();
+    p.setBrush(qtColor(c.Enabled ? kSysWindow : kSysButtonFace));
+    p.setPen(qtColor(kSysButtonShadow));
+    p.drawEllipse(box);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(qtColor(kSys3DDarkShadow));
+    p.drawEllipse(box.adjusted(1, 1, -1, -1));
+    if (c.Value == 1) {
+        p.setBrush(qtColor(c.Enabled ? kSysWindowText : kSysGrayText));
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(QRect(box.center() - QPoint(2, 2), QSize(5, 5)));
+    }
+    p.restore();
+    drawIndicatorCaption(p, c, r, box, look.focused);
+}
+
+void paintFrame(QPainter& p, const Control& c, const QRect& r) {
+    p.fillRect(r, qtColor(c.BackColor));
+    QFontMetrics metrics(qtFont(c.font));
+    int half = metrics.height() / 2;
+    drawEtchedEdge(p, r.adjusted(0, half, 0, 0));
+    if (c.Caption.empty()) return;
+    QString caption = text(c.Caption);
+    QRect area(r.left() + 8, r.top(), metrics.horizontalAdvance(caption) + 2, metrics.height());
+    area = area.intersected(r.adjusted(0, 0, -8, 0));
+    p.fillRect(area, qtColor(c.BackColor));
+    drawText(p, area, Qt::AlignLeft | Qt::AlignTop, caption, c);
+}
+
+void drawPicture(QPainter& p, const Picture& picture, const QRect& r, bool stretch) {
+    if (!picture) return;
+    if (stretch) {
+        p.save();
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(r, *picture.image);
+        p.restore();
+    } else {
+        p.drawImage(r.topLeft(), *picture.image);
+    }
+}
+
+// An image without stretching shows its picture at natural size, as the classic control
+// sized itself to the picture.
+void paintImage(QPainter& p, const Control& c, const QRect& r) {
+    drawPicture(p, c.picture(), r, c.Stretch);
+    if (c.BorderStyle) drawSunkenEdge(p, r);
+}
+
+void paintPictureBox(QPainter& p, const Control& c, const QRect& r) {
+    p.fillRect(r, qtColor(c.BackColor));
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    drawPicture(p, c.picture(), r, false);
+    p.restore();
+    if (c.BorderStyle) drawSunkenEdge(p, r);
+}
+
+// Text, combo and list boxes: a field in the back colour inside a sunken edge.
+QRect paintField(QPainter& p, const Control& c, const QRect& r) {
+    p.fillRect(r, qtColor(c.BackColor));
+    drawSunkenEdge(p, r);
+    return r.adjusted(kEdge + 1, kEdge + 1, -kEdge - 1, -kEdge - 1);
+}
+
+void paintTextBox(QPainter& p, const Control& c, const QRect& r, ControlLook look) {
+    QRect area = paintField(p, c, r);
+    QString s = text(c.Text());
+    int flags = horizontal(c.Alignment) | Qt::AlignTop;
+    p.save();
+    p.setClipRect(area, Qt::IntersectClip);
+    drawText(p, area, flags, s, c);
+    if (look.focused) {
+        QFontMetrics metrics(qtFont(c.font));
+        QRect used = metrics.boundingRect(area, flags | Qt::TextIncludeTrailingSpaces, s);
+        int x = s.isEmpty() && c.Alignment != Align::Left ? used.center().x() : used.right() + 1;
+        p.fillRect(QRect(x, area.top(), 1, metrics.height()), qtColor(c.ForeColor));
+    }
+    p.restore();
+}
+
+void paintComboBox(QPainter& p, const Control& c, const QRect& r) {
+    QRect area = paintField(p, c, r);
+    QRect button(r.right() - kEdge - kDropButton + 1, r.top() + kEdge, kDropButton, r.height() - 2 * kEdge);
+    p.fillRect(button, qtColor(kSysButtonFace));
+    drawRaisedEdge(p, button);
+    QPoint tip = button.center() + QPoint(1, 2);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(qtColor(c.Enabled ? kSysButtonText : kSysGrayText));
+    p.drawPolygon(QPolygon({tip + QPoint(-3, -3), tip + QPoint(3, -3), tip}));
+    p.restore();
+    area.setRight(button.left() - 2);
+    drawText(p, area, Qt::AlignLeft | Qt::AlignVCenter, text(c.Text()), c);
+}
+
+void paintListBox(QPainter& p, const Control& c, const QRect& r) {
+    QRect area = paintField(p, c, r);
+    int line = QFontMetrics(qtFont(c.font)).height();
+    p.save();
+    p.setClipRect(area, Qt::IntersectClip);
+    int top = area.top();
+    for (const std::string& item : c.items) {
+        if (top > area.bottom()) break;
+        drawText(p, QRect(area.left(), top, area.width(), line), Qt::AlignLeft | Qt::AlignTop, text(item), c);
+        top += line;
+    }
+    p.restore();
+}
+
+void paintLine(QPainter& p, const Control& c) {
+    p.save();
+    p.setPen(QPen(qtColor(c.BorderColor), std::max(1, c.BorderWidth), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPoint(toPixels(c.X1), toPixels(c.Y1)), QPoint(toPixels(c.X2), toPixels(c.Y2)));
+    p.restore();
+}
+
+void paintShape(QPainter& p, const Control& c, QRect r) {
+    bool square = c.Shape == ShapeKind::Square || c.Shape == ShapeKind::Circle || c.Shape == ShapeKind::RoundedSquare;
+    if (square) {
+        int side = std::min(r.width(), r.height());
+        r = QRect(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
+    }
+    int width = std::max(1, c.BorderWidth);
+    QRect outline = r.adjusted(width / 2, width / 2, -(width + 1) / 2, -(width + 1) / 2);
+    p.save();
+    p.setPen(QPen(qtColor(c.BorderColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(c.BackTransparent ? QBrush(Qt::NoBrush) : QBrush(qtColor(c.BackColor)));
+    switch (c.Shape) {
+        case ShapeKind::Oval: case ShapeKind::Circle: p.drawEllipse(outline); break;
+        case ShapeKind::RoundedRectangle: case ShapeKind::RoundedSquare: {
+            int radius = std::min(r.width(), r.height()) / 6;
+            p.drawRoundedRect(outline, radius, radius);
+            break;
+        }
+        default: p.drawRect(outline); break;
+    }
+    p.restore();
+}
+
+// No SWF player exists here: a neutral area names the movie and says whether it plays.
+void paintMovie(QPainter& p, const Control& c, const QRect& r) {
+    p.fillRect(r, qtColor(kMovieArea));
+    QString name = QFileInfo(text(c.Movie()).replace(u'\\', u'/')).fileName();
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    p.setFont(qtFont(Font{.name = "Arial", .size = 9}));
+    p.setPen(qtColor(kWhite));
+    QString state = c.Playing() ? QStringLiteral("playing") : QStringLiteral("stopped");
+    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, name + u'\n' + state);
+    p.restore();
+}
+
+}  // namespace
+
+void paintControl(QPainter& p, const Control& c, ControlLook look) {
+    QRect r = toPixels(Rect{c.Left, c.Top, c.Width, c.Height});
+    switch (c.kind) {
+        case Kind::Label: return paintLabel(p, c, r);
+        case Kind::CommandButton: return paintButton(p, c, r, look);
+        case Kind::CheckBox: return paintCheckBox(p, c, r, look);
+        case Kind::OptionButton: return paintOptionButton(p, c, r, look);
+        case Kind::Frame: return paintFrame(p, c, r);
+        case Kind::Image: return paintImage(p, c, r);
+        case Kind::PictureBox: return paintPictureBox(p, c, r);
+        case Kind::TextBox: return paintTextBox(p, c, r, look);
+        case Kind::ComboBox: return paintComboBox(p, c, r);
+        case Kind::ListBox: return paintListBox(p, c, r);
+        case Kind::Line: return paintLine(p, c);
+        case Kind::Shape: return paintShape(p, c, r);
+        case Kind::Movie: return paintMovie(p, c, r);
+        case Kind::Timer: case Kind::MediaPlayer: return;
+    }
+}
+
+}  // namespace tk

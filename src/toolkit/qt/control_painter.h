@@ -1,0 +1,19 @@
+#pragma once
+
+class QPainter;
+
+namespace tk {
+
+class Control;
+
+// What the model does not hold but the look depends on.
+struct ControlLook {
+    bool focused = false;  // the control has the focus of the active screen
+    bool pressed = false;  // a button held down with the pointer over it
+};
+
+// Paints one visible control in its container's pixel coordinates. Children of containers
+// are the screen painter's business.
+void paintControl(QPainter& p, const Control& c, ControlLook look);
+
+}  // namespace tk

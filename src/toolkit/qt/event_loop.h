@@ -1,0 +1,31 @@
+#pragma once
+#include <QObject>
+#include <QTimer>
+#include <map>
+
+#include "toolkit/services.h"
+
+namespace tk {
+
+class Program;
+
+// Timers and queued events on Qt's event loop: one QTimer per running toolkit timer.
+// Attach the program before it creates its first screen; the loop must outlive the program.
+class QtEventLoop : public EventLoop {
+public:
+    void attach(Program& program) { program_ = &program; }
+    void startTimer(Control& timer, int intervalMs) override;
+    void stopTimer(Control& timer) override;
+    void post(std::function<void()> event) override;
+    void runPending() override;
+
+    bool running(const Control& timer) const;
+
+private:
+    Program* program_ = nullptr;
+    // Owns the QTimers and the queued events: both die with the loop.
+    QObject context_;
+    std::map<const Control*, QTimer*> timers_;
+};
+
+}  // namespace tk

@@ -1,0 +1,45 @@
+#include "toolkit/qt/screen_painter.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include "toolkit/form.h"
+#include "toolkit/program.h"
+#include "toolkit/qt/control_painter.h"
+#include "toolkit/qt/palette.h"
+#include "toolkit/qt/twips.h"
+
+namespace tk {
+
+namespace {
+
+bool isContainer(const Control& c) { return c.kind == Kind::Frame || c.kind == Kind::PictureBox; }
+
+void paintChildren(QPainter& p, const Form& form, const Control* container, const Control* focused,
+                   const Control* pressed) {
+    std::vector<Control*> kids = form.children(container);
+    for (bool lightweightPass : {true, false}) {
+        for (const Control* c : kids) {
+            if (!c->Visible || isLightweight(c->kind) != lightweightPass) continue;
+            paintControl(p, *c, ControlLook{.focused = c == focused, .pressed = c == pressed});
+            if (!isContainer(*c)) continue;
+            QRect area = toPixels(Rect{c->Left, c->Top, c->Width, c->Height});
+            p.save();
+            p.setClipRect(area, Qt::IntersectClip);
+            p.translate(area.topLeft());
+            paintChildren(p, form, c, focused, pressed);
+            p.restore();
+        }
+    }
+}
+
+}  // namespace
+
+void paintScreen(QPainter& p, const Form& form, const Control* pressed) {
+    p.fillRect(p.window(), qtColor(form.BackColor));
+    if (form.picture) p.drawImage(QPoint(0, 0), *form.picture.image);
+    const Control* focused = form.app.activeForm() == &form ? form.ActiveControl() : nullptr;
+    paintChildren(p, form, nullptr, focused, pressed);
+}
+
+}  // namespace tk

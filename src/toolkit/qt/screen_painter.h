@@ -1,0 +1,16 @@
+#pragma once
+
+class QPainter;
+
+namespace tk {
+
+class Control;
+class Form;
+
+// Paints a screen's client area from the model: back colour, picture, then every visible
+// control in the order hit-testing assumes (within a container the lightweight controls first,
+// then the windowed ones; later declarations on top), each container clipping its children.
+// `pressed` is a button the pointer holds down, drawn sunken.
+void paintScreen(QPainter& p, const Form& form, const Control* pressed);
+
+}  // namespace tk

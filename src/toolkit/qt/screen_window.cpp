@@ -1,0 +1,121 @@
+#include "toolkit/qt/screen_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "toolkit/program.h"
+#include "toolkit/qt/activation.h"
+#include "toolkit/qt/key_codes.h"
+#include "toolkit/qt/screen_painter.h"
+#include "toolkit/qt/twips.h"
+#include "toolkit/qt/window_style.h"
+
+namespace tk {
+
+namespace {
+
+int classicButton(Qt::MouseButtons buttons) {
+    return ((buttons & Qt::LeftButton) ? 1 : 0) | ((buttons & Qt::RightButton) ? 2 : 0) |
+           ((buttons & Qt::MiddleButton) ? 4 : 0);
+}
+
+}  // namespace
+
+ScreenWindow::ScreenWindow(Form& form, ActivationTracker& activation)
+    : program_(form.app), form_(&form), activation_(activation) {
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ScreenWindow::detach() {
+    form_ = nullptr;
+    pressedButton_ = nullptr;
+    pointerOnPressed_ = false;
+}
+
+void ScreenWindow::followModel() {
+    if (!form_) return;
+    QString title = QString::fromStdString(form_->Caption);
+    if (windowTitle() != title) setWindowTitle(title);
+    fitClientSize(*this, *form_);
+}
+
+ScreenWindow::Hit ScreenWindow::hitAt(QPointF pixels) const {
+    QPoint twips = toTwips(pixels);
+    Control* c = form_->hitTest(twips.x(), twips.y());
+    if (!c) return Hit{nullptr, double(twips.x()), double(twips.y())};
+    Rect r = form_->screenRect(*c);
+    return Hit{c, double(twips.x() - r.left), double(twips.y() - r.top)};
+}
+
+bool ScreenWindow::pressedLook() const {
+    return form_ && pressedButton_ && pointerOnPressed_ && form_->Enabled && pressedButton_->Enabled;
+}
+
+bool ScreenWindow::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        bool byUser = activation_.activatedByUser(*this);
+        if (byUser && form_ && form_->Visible() && form_->Enabled && program_.activeForm() != form_)
+            program_.activate(*form_);
+    }
+    return QWidget::event(e);
+}
+
+// Tab and Shift+Tab belong to the program's focus order, not to Qt's.
+bool ScreenWindow::focusNextPrevChild(bool) { return false; }
+
+void ScreenWindow::paintEvent(QPaintEvent*) {
+    if (!form_) return;
+    QPainter p(this);
+    paintScreen(p, *form_, pressedLook() ? pressedButton_ : nullptr);
+}
+
+void ScreenWindow::mousePressEvent(QMouseEvent* e) {
+    activation_.userActed();
+    if (!form_) return;
+    Hit hit = hitAt(e->position());
+    if (e->button() == Qt::LeftButton && hit.control && hit.control->kind == Kind::CommandButton) {
+        pressedButton_ = hit.control;
+        pointerOnPressed_ = true;
+    }
+    program_.mouseDown(*form_, hit.control, classicButton(e->button()), hit.x, hit.y);
+}
+
+void ScreenWindow::mouseReleaseEvent(QMouseEvent* e) {
+    activation_.userActed();
+    if (!form_) return;
+    Hit hit = hitAt(e->position());
+    if (e->button() == Qt::LeftButton) pressedButton_ = nullptr;
+    program_.mouseUp(*form_, hit.control, classicButton(e->button()), hit.x, hit.y);
+}
+
+void ScreenWindow::mouseMoveEvent(QMouseEvent* e) {
+    if (!form_) return;
+    Hit hit = hitAt(e->position());
+    pointerOnPressed_ = pressedButton_ && hit.control == pressedButton_;
+    program_.mouseMove(*form_, hit.control, classicButton(e->buttons()), hit.x, hit.y);
+}
+
+// Keys go to the program's active screen. The character of a key is delivered only where its
+// key-down was, so that a key-down handler that switches screens does not type into the next.
+void ScreenWindow::keyPressEvent(QKeyEvent* e) {
+    activation_.userActed();
+    if (!form_) return;
+    ClassicKey key = classicKeyDown(*e);
+    const Form* before = program_.activeForm();
+    if (key.code != 0) program_.keyDown(key.code, key.shift);
+    int character = classicKeyChar(*e);
+    if (character != 0 && !program_.ended() && program_.activeForm() == before) program_.keyPress(character);
+}
+
+// The title-bar close runs no handler; the program closes the screen, or ends when no screen
+// is left. Screens without a close button, and disabled ones, do not close by the user's hand.
+void ScreenWindow::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (form_ && form_->design.controlBox && form_->Enabled) program_.closeByUser(*form_);
+}
+
+}  // namespace tk

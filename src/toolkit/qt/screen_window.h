@@ -1,0 +1,51 @@
+#pragma once
+#include <QWidget>
+
+namespace tk {
+
+class ActivationTracker;
+class Control;
+class Form;
+class Program;
+
+// The window of one screen: paints the screen from the model and passes the user's mouse,
+// keys, activation and title-bar close to the program. The program decides everything;
+// the window never closes or hides itself.
+class ScreenWindow : public QWidget {
+public:
+    ScreenWindow(Form& form, ActivationTracker& activation);
+
+    Form* form() const { return form_; }
+    // The screen was closed: from now on the window never touches it.
+    void detach();
+    // Title and client size follow the screen's current values.
+    void followModel();
+
+protected:
+    bool event(QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    // The control under a point of the window (nullptr: the background) and the point in
+    // that control's own twips, or in the screen's when it is the background.
+    struct Hit {
+        Control* control;
+        double x, y;
+    };
+    Hit hitAt(QPointF pixels) const;
+    bool pressedLook() const;
+
+    Program& program_;
+    Form* form_;
+    ActivationTracker& activation_;
+    const Control* pressedButton_ = nullptr;
+    bool pointerOnPressed_ = false;
+};
+
+}  // namespace tk
