@@ -1,5 +1,5 @@
 #pragma once
-// Shared shape of an exam blueprint `cautrucde` (Parts 2.102 and 5.101): the hidden question pools
+// Shared shape of an exam blueprint `cautrucde`: the hidden question pools
 // of an exam screen, in their stored form, and the draw procedures in the order in which the
 // screen's `napdeoto_Click` calls them. Data only: the draw itself belongs to the exam engine.
 #include <cstddef>

@@ -1,5 +1,6 @@
 #include "apps/VelomarOrvanne/edition450.h"
 
+#include "exam/register_screens.h"
 #include "shell/register_screens.h"
 #include "study/register_screens.h"
 
@@ -8,6 +9,7 @@ namespace edition450 {
 void registerScreens(tk::Program& app) {
     shell::registerScreens(app);
     study::registerScreens(app);
+    exam::registerScreens(app);
 }
 
 }  // namespace edition450

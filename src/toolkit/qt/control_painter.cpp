@@ -66,6 +66,13 @@ void paintButton(QPainter& p, const Control& c, const QRect& r, ControlLook look
     look.pressed ? drawPressedEdge(p, r) : drawRaisedEdge(p, r);
     QRect inside = r.adjusted(4, 4, -4, -4);
     QRect caption = look.pressed ? inside.translated(1, 1) : inside;
+    if (c.Style == ButtonStyle::Graphical && c.picture()) {
+        // A painted-background button shows its picture centred, above the caption.
+        QSize size = c.picture().image->size().boundedTo(caption.size());
+        QRect place(QPoint(0, 0), size);
+        place.moveCenter(caption.center());
+        p.drawImage(place, *c.picture().image);
+    }
     drawText(p, caption, Qt::AlignCenter | Qt::TextWordWrap, text(c.Caption), c);
     if (look.focused) drawFocusMark(p, inside);
 }

@@ -23,7 +23,7 @@ public:
 
 private:
     int argc_ = 1;
-    char name_[18] = "toolkit_qt_tests";
+    char name_[9] = "qt_tests";
     char* argv_[2] = {name_, nullptr};
     std::unique_ptr<QApplication> app_;
 };

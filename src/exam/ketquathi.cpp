@@ -1,0 +1,113 @@
+#include "exam/ketquathi.h"
+
+#include <array>
+
+#include "toolkit/values.h"
+
+namespace exam {
+namespace {
+
+using tk::Design;
+using tk::Kind;
+
+constexpr tk::Color kHover = 0x0080C0FF;
+
+// The dialog asks for no place of its own: it stands where the system puts a new window,
+// which the menu's screens take to be 1800 twips from the screen's top-left corner.
+tk::FormDesign formOf(const ketquathi::Variant& v) {
+    return {.caption = v.caption, .width = 7830, .height = v.height, .border = tk::Border::Sizable,
+            .start = tk::StartPosition::Manual, .controlBox = false, .keyPreview = true,
+            .left = 1800, .top = 1800};
+}
+
+std::array<Design, 10> controlsOf(const ketquathi::Variant& v) {
+    const tk::Font figure{.size = 18, .bold = true};
+    const tk::Font button{.size = 11.25, .bold = true};
+    const tk::Font caption{.size = 12, .bold = true};
+    auto figureLabel = [&](const char* name, tk::Rect pos) {
+        return Design{.name = name, .kind = Kind::Label, .pos = pos, .font = figure, .fore = 0x000000C0,
+                      .back = tk::kSysButtonHighlight, .align = tk::Align::Center, .border = true};
+    };
+    auto commandButton = [&](const char* name, int top, const char* text, tk::Color back, int tab) {
+        return Design{.name = name, .kind = Kind::CommandButton, .pos = {5400, top, 1935, 495}, .caption = text,
+                      .font = button, .back = back, .tabIndex = tab, .style = tk::ButtonStyle::Graphical};
+    };
+    return {{
+        {.name = "Label1", .kind = Kind::Label, .pos = {600, 0, 6732, 492}, .caption = v.heading,
+         .font = {.size = 16.5, .bold = true}, .fore = v.headingColour, .backTransparent = true,
+         .align = tk::Align::Center},
+        {.name = "Label4", .kind = Kind::Label, .pos = {480, 840, 1695, 495}, .caption = "Số câu đúng  ",
+         .font = caption, .fore = v.countColour, .backTransparent = true},
+        figureLabel("CAUDUNG2", {2520, 600, 2532, 720}),
+        {.name = "Label3", .kind = Kind::Label, .pos = {480, 1680, 2055, 495}, .caption = "Số câu không đạt",
+         .font = caption, .fore = v.countColour, .backTransparent = true},
+        figureLabel("causai", {2520, 1440, 2532, 732}),
+        {.name = "Label2", .kind = Kind::Label, .pos = {600, 2400, 1932, 612}, .caption = "Kết quả ",
+         .font = figure, .fore = v.resultColour, .backTransparent = true},
+        figureLabel("daurot2", {2520, 2400, 2532, 732}),
+        commandButton("Command1", v.reviewTop, "Xem lại bài làm ", v.reviewBack, 0),
+        commandButton("Command3", 1560, "Làm lại", tk::kSysButtonFace, 1),
+        commandButton("Command2", 2520, "Kết thúc", tk::kSysButtonFace, 2),
+    }};
+}
+
+}  // namespace
+
+const ketquathi::Variant ketquathi::kB{
+    kName, {"thi", "thib"}, 30, "ketqua", "Bạn đã hoàn thành bài thi trắc nghiệm", 3705, 720,
+    tk::kSysTitleText, 0x00004000, 0x00000040, 0x00C00000, &kRoadBackB};
+const ketquathi::Variant ketquathi::kA1{
+    kA1Name, {"thiA1", "thiBA1"}, 20, "KET QUA THI A1", "Bạn đã hoàn thành bài thi trắc nghiệm A1", 3345, 765,
+    tk::kSysButtonFace, 0x00000040, 0x00004080, 0x00004080, &kRoadBackA1};
+
+ketquathi::ketquathi(tk::Program& app, const Variant& variant)
+    : Form(app, variant.name, formOf(variant), controlsOf(variant)),
+      CAUDUNG2(ctl("CAUDUNG2")),
+      causai(ctl("causai")),
+      daurot2(ctl("daurot2")),
+      Command1(ctl("Command1")),
+      Command2(ctl("Command2")),
+      Command3(ctl("Command3")),
+      variant_(variant) {
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Command3.Click = [this] { Command3_Click(); };
+    hover_.add(Command3, kHover, tk::kSysButtonFace);
+    hover_.add(Command2, kHover, tk::kSysButtonFace);
+    hover_.add(Command1, kHover, tk::kSysButtonFace);
+}
+
+void ketquathi::Form_Load() { showFigures(); }
+
+void ketquathi::showFigures() {
+    tk::Form& exam = screenInUse(app, variant_.exam);
+    CAUDUNG2.Caption = exam.ctl("socaudung").Caption;
+    daurot2.Caption = exam.ctl("daurot").Caption;
+    causai.Caption = tk::CStr(variant_.slotCount - tk::Val(CAUDUNG2.Caption));
+}
+
+void ketquathi::Form_KeyPress(int& key) {
+    if (key == tk::kKeyEscape) Command3_Click();
+}
+
+void ketquathi::Form_MouseMove(int, int, double, double) { hover_.reset(); }
+
+// Review: the exam screen comes back live with the key marked, and "THI LẠI" over "KẾT THÚC".
+void ketquathi::Command1_Click() {
+    tk::Form& exam = screenInUse(app, variant_.exam);
+    exam.Show();
+    exam.Enabled = true;
+    exam.ctl("cau1").SetFocus();
+    app.close(*this);
+    exam.ctl("thoat").Visible = true;
+    exam.ctl("thilai").Visible = true;
+}
+
+void ketquathi::Command2_Click() { app.end(); }
+
+void ketquathi::Command3_Click() {
+    app.close(screenInUse(app, variant_.exam));
+    takeRoadBack(app, *variant_.road);
+}
+
+}  // namespace exam

@@ -1,0 +1,9 @@
+#pragma once
+#include "toolkit/program.h"
+
+namespace exam {
+
+// The official exam screens for classes B and C-D, their confirmation and the result dialogs.
+void registerScreens(tk::Program& app);
+
+}  // namespace exam
