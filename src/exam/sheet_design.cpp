@@ -9,6 +9,16 @@ using tk::Kind;
 
 namespace {
 
+constexpr tk::Color kDarkRed = 0x000000C0;
+constexpr tk::Color kYellow = 0x0000FFFF;
+constexpr tk::Color kOrange = 0x0080C0FF;
+constexpr tk::Color kRed = 0x000000FF;
+
+// The same made-up school as the menu names.
+constexpr const char* kBanner =
+    "TRƯỜNG DẠY LÁI XE MINH HỌA - Số 0 đường Mẫu, phường Mẫu, thành phố Mẫu"
+    " - ĐT: 0000 000 000 - 0000 111 111";
+
 constexpr int kNumberSize = 225;
 constexpr const char* kTickNames[] = {"c1a", "c1b", "c1c", "c1d"};
 constexpr const char* kNumberNames[] = {"na", "nb", "nc", "nd"};
@@ -26,6 +36,12 @@ Design hiddenLabel(const char* name, int index, const char* caption) {
 
 Design hiddenButton(const char* name, const char* caption) {
     return {.name = name, .kind = Kind::CommandButton, .caption = caption, .visible = false};
+}
+
+Design inPanel(Design d) {
+    d.container = "Picture2";
+    d.containerIndex = 1;
+    return d;
 }
 
 }  // namespace
@@ -65,6 +81,65 @@ void addSlots(DesignTable& table, const SlotGrid& grid, std::span<const int> bui
         table.add(hiddenLabel("sodapa", n, ""));
         table.add(hiddenLabel("traloi", n, ""));
     }
+}
+
+void addSheet(DesignTable& table, const SheetLayout& l, const ExamConfig& config,
+              std::span<const int> builtinNumbers) {
+    table.add({
+        {.name = "Label4", .kind = Kind::Label, .index = 1, .pos = l.escHintPos, .caption = l.escHint,
+         .font = {.size = l.escHintFont, .bold = l.escHintBold}, .fore = kDarkRed},
+        {.name = "Label4", .kind = Kind::Label, .pos = l.classCaption, .caption = "HẠNG XE:",
+         .font = {.size = 12, .bold = true}, .fore = l.classCaptionColour},
+        {.name = "hangxethi", .kind = Kind::Label, .pos = l.classLetter, .caption = l.classText,
+         .font = {.name = "Arial", .size = 14.25, .bold = true}, .fore = kRed, .back = tk::kSysWindow},
+        {.name = "sobd", .kind = Kind::Label, .pos = l.candidate, .caption = "sobaodanh",
+         .visible = l.candidateShown},
+    });
+    if (l.keyHint) {
+        const tk::Font hint{.size = l.hintFont};
+        table.add({
+            {.name = "Picture1", .kind = Kind::PictureBox, .pos = l.hintPanel, .back = l.hintPanelBack},
+            {.name = "Label6", .kind = Kind::Label, .pos = {90, 45, l.hintPanel.width - 135, 330},
+             .caption = "Chú ý: Dùng mũi tên lên xuống để chọn câu ", .font = hint, .fore = kDarkRed,
+             .backTransparent = true, .container = "Picture1"},
+            {.name = "Label7", .kind = Kind::Label, .pos = {90, 405, l.hintPanel.width - 135, 330},
+             .caption = l.keyHint, .font = hint, .fore = kDarkRed, .backTransparent = true,
+             .container = "Picture1"},
+        });
+    }
+    table.add({
+        {.name = "Label12", .kind = Kind::Label, .pos = l.banner, .caption = kBanner,
+         .font = {.size = l.bannerFont, .bold = true}, .fore = l.bannerColour,
+         .back = tk::kSysInactiveTitle, .align = tk::Align::Center},
+        {.name = "nhancaudung", .kind = Kind::Label, .pos = l.legendRight,
+         .caption = "- Đáp án đúng được đóng khung trong hộp chọn :", .font = {.size = 9.75, .bold = true},
+         .fore = 0x00000040, .visible = false},
+        {.name = "hopchon", .kind = Kind::CheckBox, .pos = l.sampleBox, .visible = false},
+        // Right-aligned: where a hint panel covers the left end of its place, the text stays clear of it.
+        {.name = "nhancausai", .kind = Kind::Label, .pos = l.legendWrong, .caption = "- Câu sai tô màu vàng ",
+         .font = {.size = 9.75, .bold = true}, .fore = 0x00000040, .visible = false, .align = tk::Align::Right},
+        {.name = "Picture2", .kind = Kind::PictureBox, .index = 1, .pos = l.panel, .back = l.panelBack},
+    });
+    const tk::Font caption{.size = l.countdownFont, .bold = true};
+    const tk::Font digits{.size = l.digitFont, .bold = true};
+    // The colon comes before the minutes, which may reach over its left edge.
+    table.add(inPanel({.name = "Label2", .kind = Kind::Label, .pos = l.countdownCaption,
+                       .caption = "Thời gian còn lại", .font = caption, .fore = kOrange, .back = tk::kBlack,
+                       .align = l.countdownCaptionAlign}));
+    table.add(inPanel({.name = "Label1", .kind = Kind::Label, .pos = l.colon, .caption = ":", .font = digits,
+                       .fore = kYellow, .back = tk::kBlack, .align = tk::Align::Center}));
+    table.add(inPanel({.name = "text2", .kind = Kind::Label, .pos = l.minutes,
+                       .caption = table.keep(tk::CStr(config.minutes)), .font = digits, .fore = kYellow,
+                       .back = tk::kBlack, .align = tk::Align::Right}));
+    table.add(inPanel({.name = "text1", .kind = Kind::Label, .pos = l.seconds, .caption = "00", .font = digits,
+                       .fore = kYellow, .back = tk::kBlack}));
+    addSlots(table, l.grid, builtinNumbers);
+    table.add(inPanel({.name = "thoat", .kind = Kind::Label, .pos = l.finish, .caption = "KẾT THÚC",
+                       .font = {.size = l.finishFont, .bold = true}, .fore = kRed, .back = tk::kSysMenu,
+                       .align = tk::Align::Center}));
+    table.add(inPanel({.name = "thilai", .kind = Kind::CommandButton, .pos = l.retake, .caption = "THI LẠI",
+                       .font = {.size = l.finishFont, .bold = true}, .back = 0x00FFC0C0, .visible = false,
+                       .style = tk::ButtonStyle::Graphical}));
 }
 
 void addMechanics(DesignTable& table, const ExamConfig& config) {

@@ -8,6 +8,7 @@
 
 #include "exam/exam_config.h"
 #include "toolkit/control.h"
+#include "toolkit/form.h"
 
 namespace exam {
 
@@ -54,6 +55,51 @@ struct SlotGrid {
 // The controls of the slots (`ocau`): `cau`N, `fr1`, `c1a`..`c1d`, `na`..`nd`, `anh`, and
 // the hidden labels `hinh` (the built-in numbers), `DA1`, `sodapa`, `traloi`.
 void addSlots(DesignTable& table, const SlotGrid& grid, std::span<const int> builtinNumbers);
+
+// Where the furniture of an exam screen stands in one of its layouts: the question panel with
+// the countdown row, the slots and the finish and retake controls; the Esc hint, the licence
+// class, the hint panel, the legend of the key and the banner.
+struct SheetLayout {
+    tk::FormDesign form;
+    tk::Rect panel;
+    tk::Color panelBack;
+    tk::Rect countdownCaption, minutes, colon, seconds;
+    tk::Align countdownCaptionAlign;  // right where the caption's place reaches past the panel's left edge
+    double countdownFont, digitFont;
+    SlotGrid grid;
+    tk::Rect finish, retake;
+    double finishFont;
+    const char* escHint;
+    tk::Rect escHintPos;
+    double escHintFont;
+    bool escHintBold;
+    tk::Rect classCaption, classLetter;
+    tk::Color classCaptionColour;
+    const char* classText;
+    const char* keyHint;  // nullptr: the layout has no hint panel
+    tk::Rect hintPanel;
+    tk::Color hintPanelBack;
+    double hintFont;
+    tk::Rect legendRight, sampleBox, legendWrong;
+    tk::Rect banner;
+    tk::Color bannerColour;
+    double bannerFont;
+    tk::Rect candidate;
+    bool candidateShown;
+    PictureSchedule pictures;
+};
+
+// The rows of an exam screen's visible controls, laid over each other in this order; the
+// screen adds its own hidden controls and the mechanics after them.
+void addSheet(DesignTable& table, const SheetLayout& layout, const ExamConfig& config,
+              std::span<const int> builtinNumbers);
+
+// One layout of an exam screen, as its constructor takes it.
+struct SheetDesign {
+    tk::FormDesign form;
+    std::span<const tk::Design> controls;
+    const PictureSchedule& pictures;
+};
 
 // The hidden controls every sheet works with: state labels, the draw and scoring buttons,
 // the question pools and the two timers.

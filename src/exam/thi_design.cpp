@@ -3,53 +3,17 @@
 #include "exam/thi_design.h"
 
 #include "bank/exam_pools_b.h"
-#include "exam/sheet_design.h"
-#include "toolkit/values.h"
 
 namespace exam {
 namespace {
 
-using tk::Design;
-using tk::Font;
 using tk::Kind;
-using tk::Rect;
 
 constexpr tk::Color kDarkRed = 0x000000C0;
-constexpr tk::Color kYellow = 0x0000FFFF;
-constexpr tk::Color kOrange = 0x0080C0FF;
-constexpr tk::Color kRed = 0x000000FF;
-
-// The same made-up school as the menu names.
-constexpr const char* kBanner =
-    "TRƯỜNG DẠY LÁI XE MINH HỌA - Số 0 đường Mẫu, phường Mẫu, thành phố Mẫu"
-    " - ĐT: 0000 000 000 - 0000 111 111";
 
 struct ThiLayout {
-    tk::FormDesign form;
-    Rect panel;
-    Rect countdownCaption, minutes, colon, seconds;
-    double countdownFont, digitFont;
-    SlotGrid grid;
-    Rect finish, retake;
-    double finishFont;
-    const char* escHint;
-    Rect escHintPos;
-    double escHintFont;
-    bool escHintBold;
-    Rect classCaption, classLetter;
-    tk::Color classCaptionColour;
-    Rect hintPanel;
-    tk::Color hintPanelBack;
-    const char* keyHint;
-    double hintFont;
-    Rect legendRight, sampleBox, legendWrong;
-    Rect banner;
-    tk::Color bannerColour;
-    double bannerFont;
-    Rect candidate;
-    bool candidateShown;
+    SheetLayout sheet;
     int scorerBTab;
-    PictureSchedule pictures;
 };
 
 constexpr SlotPicture kCompactPictureOf30[] = {{30, {10, 405, 8295, 6375}}};
@@ -65,159 +29,116 @@ constexpr int kWideBatch3[] = {20, 21, 22, 23};
 constexpr std::span<const int> kWideBatches[] = {kWideBatch1, kWideBatch2, kWideBatch3};
 
 const ThiLayout kCompact{
-    .form = {.caption = "THI TRAC NGHIEM LAI XE  O TO ", .width = 11805, .height = 8490,
-             .back = tk::kSysActiveTitle, .border = tk::Border::None, .controlBox = false, .keyPreview = true},
-    .panel = {8325, 0, 3495, 8430},
-    .countdownCaption = {0, 0, 2160, 375},
-    .minutes = {2160, 0, 375, 375},
-    .colon = {2430, 0, 315, 375},
-    .seconds = {2745, 0, 600, 375},
-    .countdownFont = 12,
-    .digitFont = 15.75,
-    .grid = {.rowsPerColumn = 15, .buttonLeft = {90, 1770}, .boxLeft = {130, 1800}, .firstTop = 400,
-             .rowStep = 490, .buttonWidth = 465, .buttonHeight = 450, .buttonFont = 14.25,
-             .buttonBack = 0x00FFFFC0, .boxWidth = 1500, .boxHeight = 440,
-             .numberLeft = {495, 750, 1005, 1245}, .numberFont = 8.25, .tickLeft = {450, 720, 960, 1200},
-             .tickTop = 195, .tickWidth = 255, .tickHeight = 255, .picture = {10, 360, 8295, 6375},
-             .pictureExceptions = kCompactPictureOf30},
-    .finish = {90, 7875, 3270, 375},
-    .retake = {90, 7875, 3285, 420},
-    .finishFont = 12,
-    .escHint = "Nhấn nút ESC để kết thúc",
-    .escHintPos = {135, 45, 3000, 270},
-    .escHintFont = 9.75,
-    .escHintBold = false,
-    .classCaption = {6120, 0, 1230, 375},
-    .classLetter = {7515, 45, 495, 375},
-    .classCaptionColour = 0x00800000,
-    .hintPanel = {45, 6795, 4170, 840},
-    .hintPanelBack = tk::kSysButtonFace,
-    .keyHint = "Chọn ý đúng bằng phím số trên bàn phím",
-    .hintFont = 9.75,
-    .legendRight = {4410, 6750, 2535, 645},
-    .sampleBox = {6975, 7155, 255, 255},
-    .legendWrong = {3960, 7380, 2535, 330},
-    .banner = {-45, 7740, 8235, 765},
-    .bannerColour = kDarkRed,
-    .bannerFont = 11.25,
-    .candidate = {120, 7080, 1932, 492},
-    .candidateShown = true,
+    .sheet = {
+        .form = {.caption = "THI TRAC NGHIEM LAI XE  O TO ", .width = 11805, .height = 8490,
+                 .back = tk::kSysActiveTitle, .border = tk::Border::None, .controlBox = false, .keyPreview = true},
+        .panel = {8325, 0, 3495, 8430},
+        .panelBack = tk::kSysActiveTitle,
+        .countdownCaption = {0, 0, 2160, 375},
+        .minutes = {2160, 0, 375, 375},
+        .colon = {2430, 0, 315, 375},
+        .seconds = {2745, 0, 600, 375},
+        .countdownCaptionAlign = tk::Align::Left,
+        .countdownFont = 12,
+        .digitFont = 15.75,
+        .grid = {.rowsPerColumn = 15, .buttonLeft = {90, 1770}, .boxLeft = {130, 1800}, .firstTop = 400,
+                 .rowStep = 490, .buttonWidth = 465, .buttonHeight = 450, .buttonFont = 14.25,
+                 .buttonBack = 0x00FFFFC0, .boxWidth = 1500, .boxHeight = 440,
+                 .numberLeft = {495, 750, 1005, 1245}, .numberFont = 8.25, .tickLeft = {450, 720, 960, 1200},
+                 .tickTop = 195, .tickWidth = 255, .tickHeight = 255, .picture = {10, 360, 8295, 6375},
+                 .pictureExceptions = kCompactPictureOf30},
+        .finish = {90, 7875, 3270, 375},
+        .retake = {90, 7875, 3285, 420},
+        .finishFont = 12,
+        .escHint = "Nhấn nút ESC để kết thúc",
+        .escHintPos = {135, 45, 3000, 270},
+        .escHintFont = 9.75,
+        .escHintBold = false,
+        .classCaption = {6120, 0, 1230, 375},
+        .classLetter = {7515, 45, 495, 375},
+        .classCaptionColour = 0x00800000,
+        .classText = "B",
+        .keyHint = "Chọn ý đúng bằng phím số trên bàn phím",
+        .hintPanel = {45, 6795, 4170, 840},
+        .hintPanelBack = tk::kSysButtonFace,
+        .hintFont = 9.75,
+        .legendRight = {4410, 6750, 2535, 645},
+        .sampleBox = {6975, 7155, 255, 255},
+        .legendWrong = {3960, 7380, 2535, 330},
+        .banner = {-45, 7740, 8235, 765},
+        .bannerColour = kDarkRed,
+        .bannerFont = 11.25,
+        .candidate = {120, 7080, 1932, 492},
+        .candidateShown = true,
+        .pictures = {kCompactBatches, 4},
+    },
     .scorerBTab = 0,
-    .pictures = {kCompactBatches, 4},
 };
 
 const ThiLayout kWide{
-    .form = {.caption = "Form2", .width = 15240, .height = 10125, .back = tk::kSysActiveTitle,
-             .border = tk::Border::None, .controlBox = false, .keyPreview = true},
-    .panel = {10755, 0, 4440, 10005},
-    .countdownCaption = {0, 0, 2700, 450},
-    .minutes = {2700, 0, 495, 450},
-    .colon = {3195, 0, 315, 450},
-    .seconds = {3510, 0, 720, 450},
-    .countdownFont = 14.25,
-    .digitFont = 18,
-    .grid = {.rowsPerColumn = 15, .buttonLeft = {80, 2160}, .boxLeft = {100, 2180}, .firstTop = 540,
-             .rowStep = 570, .buttonWidth = 520, .buttonHeight = 530, .buttonFont = 15.75,
-             .buttonBack = 0x00FFC0C0, .boxWidth = 1950, .boxHeight = 520,
-             .numberLeft = {585, 900, 1260, 1620}, .numberFont = 9.75, .tickLeft = {540, 900, 1260, 1620},
-             .tickTop = 225, .tickWidth = 260, .tickHeight = 255, .picture = {40, 420, 10700, 8000},
-             .pictureExceptions = kWidePictureOf1},
-    .finish = {90, 9180, 4080, 420},
-    .retake = {90, 9180, 4095, 465},
-    .finishFont = 14.25,
-    .escHint = "Nhấn nút ESC để kết thúc bài sát hạch lý thuyết",
-    .escHintPos = {180, 45, 6000, 330},
-    .escHintFont = 12,
-    .escHintBold = true,
-    .classCaption = {7200, 45, 1230, 375},
-    .classLetter = {8595, 45, 495, 375},
-    .classCaptionColour = 0x00000080,
-    .hintPanel = {0, 8460, 4935, 795},
-    .hintPanelBack = tk::kSysHighlight,
-    .keyHint = "Chọn ý đúng bằng số 1 ---> 4 trên bàn phím",
-    .hintFont = 11.25,
-    .legendRight = {6165, 8415, 2535, 645},
-    .sampleBox = {8730, 8820, 260, 255},
-    .legendWrong = {5715, 9045, 2535, 330},
-    .banner = {900, 9405, 8550, 765},
-    .bannerColour = 0x00C00000,
-    .bannerFont = 12,
-    .candidate = {855, 7965, 720, 360},
-    .candidateShown = false,
+    .sheet = {
+        .form = {.caption = "Form2", .width = 15240, .height = 10125, .back = tk::kSysActiveTitle,
+                 .border = tk::Border::None, .controlBox = false, .keyPreview = true},
+        .panel = {10755, 0, 4440, 10005},
+        .panelBack = tk::kSysActiveTitle,
+        .countdownCaption = {0, 0, 2700, 450},
+        .minutes = {2700, 0, 495, 450},
+        .colon = {3195, 0, 315, 450},
+        .seconds = {3510, 0, 720, 450},
+        .countdownCaptionAlign = tk::Align::Left,
+        .countdownFont = 14.25,
+        .digitFont = 18,
+        .grid = {.rowsPerColumn = 15, .buttonLeft = {80, 2160}, .boxLeft = {100, 2180}, .firstTop = 540,
+                 .rowStep = 570, .buttonWidth = 520, .buttonHeight = 530, .buttonFont = 15.75,
+                 .buttonBack = 0x00FFC0C0, .boxWidth = 1950, .boxHeight = 520,
+                 .numberLeft = {585, 900, 1260, 1620}, .numberFont = 9.75, .tickLeft = {540, 900, 1260, 1620},
+                 .tickTop = 225, .tickWidth = 260, .tickHeight = 255, .picture = {40, 420, 10700, 8000},
+                 .pictureExceptions = kWidePictureOf1},
+        .finish = {90, 9180, 4080, 420},
+        .retake = {90, 9180, 4095, 465},
+        .finishFont = 14.25,
+        .escHint = "Nhấn nút ESC để kết thúc bài sát hạch lý thuyết",
+        .escHintPos = {180, 45, 6000, 330},
+        .escHintFont = 12,
+        .escHintBold = true,
+        .classCaption = {7200, 45, 1230, 375},
+        .classLetter = {8595, 45, 495, 375},
+        .classCaptionColour = 0x00000080,
+        .classText = "B",
+        .keyHint = "Chọn ý đúng bằng số 1 ---> 4 trên bàn phím",
+        .hintPanel = {0, 8460, 4935, 795},
+        .hintPanelBack = tk::kSysHighlight,
+        .hintFont = 11.25,
+        .legendRight = {6165, 8415, 2535, 645},
+        .sampleBox = {8730, 8820, 260, 255},
+        .legendWrong = {5715, 9045, 2535, 330},
+        .banner = {900, 9405, 8550, 765},
+        .bannerColour = 0x00C00000,
+        .bannerFont = 12,
+        .candidate = {855, 7965, 720, 360},
+        .candidateShown = false,
+        .pictures = {kWideBatches, 8},
+    },
     .scorerBTab = -1,
-    .pictures = {kWideBatches, 8},
 };
 
-Design inPanel(Design d) {
-    d.container = "Picture2";
-    d.containerIndex = 1;
-    return d;
-}
-
-ThiDesign build(const ThiLayout& l, DesignTable& table) {
-    const Font hint{.size = l.hintFont};
-    table.add({
-        {.name = "Label4", .kind = Kind::Label, .index = 1, .pos = l.escHintPos, .caption = l.escHint,
-         .font = {.size = l.escHintFont, .bold = l.escHintBold}, .fore = kDarkRed},
-        {.name = "Label4", .kind = Kind::Label, .pos = l.classCaption, .caption = "HẠNG XE:",
-         .font = {.size = 12, .bold = true}, .fore = l.classCaptionColour},
-        {.name = "hangxethi", .kind = Kind::Label, .pos = l.classLetter, .caption = "B",
-         .font = {.name = "Arial", .size = 14.25, .bold = true}, .fore = kRed, .back = tk::kSysWindow},
-        {.name = "sobd", .kind = Kind::Label, .pos = l.candidate, .caption = "sobaodanh",
-         .visible = l.candidateShown},
-        {.name = "Picture1", .kind = Kind::PictureBox, .pos = l.hintPanel, .back = l.hintPanelBack},
-        {.name = "Label6", .kind = Kind::Label, .pos = {90, 45, l.hintPanel.width - 135, 330},
-         .caption = "Chú ý: Dùng mũi tên lên xuống để chọn câu ", .font = hint, .fore = kDarkRed,
-         .backTransparent = true, .container = "Picture1"},
-        {.name = "Label7", .kind = Kind::Label, .pos = {90, 405, l.hintPanel.width - 135, 330},
-         .caption = l.keyHint, .font = hint, .fore = kDarkRed, .backTransparent = true,
-         .container = "Picture1"},
-        {.name = "Label12", .kind = Kind::Label, .pos = l.banner, .caption = kBanner,
-         .font = {.size = l.bannerFont, .bold = true}, .fore = l.bannerColour,
-         .back = tk::kSysInactiveTitle, .align = tk::Align::Center},
-        {.name = "nhancaudung", .kind = Kind::Label, .pos = l.legendRight,
-         .caption = "- Đáp án đúng được đóng khung trong hộp chọn :", .font = {.size = 9.75, .bold = true},
-         .fore = 0x00000040, .visible = false},
-        {.name = "hopchon", .kind = Kind::CheckBox, .pos = l.sampleBox, .visible = false},
-        // Right-aligned: in the compact layout the hint panel covers the left end of its place.
-        {.name = "nhancausai", .kind = Kind::Label, .pos = l.legendWrong, .caption = "- Câu sai tô màu vàng ",
-         .font = {.size = 9.75, .bold = true}, .fore = 0x00000040, .visible = false, .align = tk::Align::Right},
-        {.name = "Picture2", .kind = Kind::PictureBox, .index = 1, .pos = l.panel, .back = tk::kSysActiveTitle},
-    });
-    const Font caption{.size = l.countdownFont, .bold = true};
-    const Font digits{.size = l.digitFont, .bold = true};
-    // The colon comes before the minutes, which may reach over its left edge.
-    table.add(inPanel({.name = "Label2", .kind = Kind::Label, .pos = l.countdownCaption,
-                       .caption = "Thời gian còn lại", .font = caption, .fore = kOrange, .back = tk::kBlack}));
-    table.add(inPanel({.name = "Label1", .kind = Kind::Label, .pos = l.colon, .caption = ":", .font = digits,
-                       .fore = kYellow, .back = tk::kBlack, .align = tk::Align::Center}));
-    table.add(inPanel({.name = "text2", .kind = Kind::Label, .pos = l.minutes,
-                       .caption = table.keep(tk::CStr(kExamB.minutes)), .font = digits, .fore = kYellow,
-                       .back = tk::kBlack, .align = tk::Align::Right}));
-    table.add(inPanel({.name = "text1", .kind = Kind::Label, .pos = l.seconds, .caption = "00", .font = digits,
-                       .fore = kYellow, .back = tk::kBlack}));
-    addSlots(table, l.grid, bank::exam_b::fallback_numbers());
-    table.add(inPanel({.name = "thoat", .kind = Kind::Label, .pos = l.finish, .caption = "KẾT THÚC",
-                       .font = {.size = l.finishFont, .bold = true}, .fore = kRed, .back = tk::kSysMenu,
-                       .align = tk::Align::Center}));
-    table.add(inPanel({.name = "thilai", .kind = Kind::CommandButton, .pos = l.retake, .caption = "THI LẠI",
-                       .font = {.size = l.finishFont, .bold = true}, .back = 0x00FFC0C0, .visible = false,
-                       .style = tk::ButtonStyle::Graphical}));
+SheetDesign build(const ThiLayout& l, DesignTable& table) {
+    addSheet(table, l.sheet, kExamB, bank::exam_b::fallback_numbers());
     table.add({
         {.name = "tinhdiemb", .kind = Kind::CommandButton, .caption = "Tính điểm B", .visible = false,
          .tabIndex = l.scorerBTab},
         {.name = "tinhdiemc", .kind = Kind::CommandButton, .caption = "Tính điểm C-D", .visible = false},
     });
     addMechanics(table, kExamB);
-    return {l.form, table.rows(), l.pictures};
+    return {l.sheet.form, table.rows(), l.sheet.pictures};
 }
 
 }  // namespace
 
-const ThiDesign& thiDesign(thi::Layout layout) {
+const SheetDesign& thiDesign(thi::Layout layout) {
     static DesignTable compactTable, wideTable;
-    static const ThiDesign compact = build(kCompact, compactTable);
-    static const ThiDesign wide = build(kWide, wideTable);
+    static const SheetDesign compact = build(kCompact, compactTable);
+    static const SheetDesign wide = build(kWide, wideTable);
     return layout == thi::Layout::compact ? compact : wide;
 }
 

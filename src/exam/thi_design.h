@@ -1,18 +1,9 @@
 #pragma once
-#include <span>
-
-#include "exam/exam_config.h"
+#include "exam/sheet_design.h"
 #include "exam/thi.h"
-#include "toolkit/form.h"
 
 namespace exam {
 
-struct ThiDesign {
-    tk::FormDesign form;
-    std::span<const tk::Design> controls;
-    const PictureSchedule& pictures;
-};
-
-const ThiDesign& thiDesign(thi::Layout layout);
+const SheetDesign& thiDesign(thi::Layout layout);
 
 }  // namespace exam

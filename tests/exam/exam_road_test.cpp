@@ -8,6 +8,7 @@
 #include "exam/exam_screen.h"
 #include "exam/ketquathi.h"
 #include "exam/register_screens.h"
+#include "sheet_driver.h"
 #include "shell/chonde.h"
 #include "shell/register_screens.h"
 #include "toolkit/test_program.h"
@@ -46,24 +47,6 @@ struct ExamRoad : ::testing::Test {
         return dynamic_cast<ExamScreen&>(*app.activeForm());
     }
 
-    static std::string wrongFor(const std::string& key) { return key == "1" ? "2" : "1"; }
-
-    // Answers slot by slot from question 1 on, odd slots by key and even ones by mouse,
-    // moving on with the down arrow; the slots in `wrong` get a wrong valid answer.
-    void answerAll(ExamScreen& sheet, const std::set<int>& wrong) {
-        for (int slot = 1; slot <= sheet.slotCount; ++slot) {
-            EXPECT_EQ(sheet.ActiveControl(), &sheet.cau[slot]);
-            std::string code = sheet.DA1[slot].Caption;
-            if (wrong.count(slot)) code = wrongFor(code);
-            if (slot % 2 == 1) {
-                app.type(code);
-            } else {
-                for (char digit : code) app.click(sheet.tick(digit - '0', slot));
-            }
-            app.keyDown(tk::kKeyDown);
-        }
-    }
-
     void confirmEnd() {
         app.keyPress(tk::kKeyEscape);
         app.click(app.form("thongbao1").ctl("Command1"));
@@ -92,7 +75,7 @@ TEST_F(ExamRoad, AnswerScoreReviewChangeRescoreAndStartAgain) {
         EXPECT_EQ(sheet.hangxethi.Caption, "B");
         EXPECT_FALSE(menu.Visible());
         t.advance(4000);
-        answerAll(sheet, {7, 30});
+        examtest::answerAll(app, sheet, {7, 30});
         t.advance(60 * 1000);
         confirmEnd();
         EXPECT_EQ(result().CAUDUNG2.Caption, "28");
@@ -102,7 +85,7 @@ TEST_F(ExamRoad, AnswerScoreReviewChangeRescoreAndStartAgain) {
 
         app.click(result().Command1);
         app.click(sheet.cau[7]);
-        app.type(wrongFor(sheet.DA1[7].Caption) + sheet.DA1[7].Caption);
+        app.type(examtest::wrongFor(sheet.DA1[7].Caption) + sheet.DA1[7].Caption);
         EXPECT_EQ(sheet.fr1[30].BackColor, kWrong);
         confirmEnd();
         EXPECT_EQ(result().CAUDUNG2.Caption, "29");
@@ -117,7 +100,7 @@ TEST_F(ExamRoad, TheTimeRunsOutAfter1199Ticks) {
     shell::chonde& menu = start(1024);
     ExamScreen& sheet = logIn(menu.thic);
     EXPECT_EQ(sheet.hangxethi.Caption, "C");
-    answerAll(sheet, {1, 2, 3});
+    examtest::answerAll(app, sheet, {1, 2, 3});
     t.advance(1198 * 1000);
     EXPECT_TRUE(t.messages.shown.empty());
     EXPECT_EQ(app.existing("ketquathi"), nullptr);

@@ -13,13 +13,6 @@ using Slots = std::set<int>;
 const std::vector<int> kPicturesOnDisk = {1,   22,  23,  24,  25,  26,  28,  131, 146, 176, 201, 256, 257, 258, 259,
                                           260, 261, 262, 263, 264, 356, 357, 358, 359, 360, 361, 362, 363, 364};
 
-Slots loaded(const exam::ExamScreen& sheet) {
-    Slots out;
-    for (int slot = 1; slot <= 30; ++slot)
-        if (sheet.anh[slot].picture()) out.insert(slot);
-    return out;
-}
-
 Slots range(int first, int last) {
     Slots out;
     for (int i = first; i <= last; ++i) out.insert(i);
@@ -58,7 +51,7 @@ TEST_F(ExamPictureLoading, BatchesComeOneATickAndAMissingPictureIsSkipped) {
             if (tick > 0) t.advance(500);
             Slots expected = c.afterTick[tick];
             expected.erase(7);
-            EXPECT_EQ(loaded(sheet), expected) << c.width << " after tick " << tick;
+            EXPECT_EQ(examtest::slotsWithPictures(sheet), expected) << c.width << " after tick " << tick;
         }
         t.advance(500 * (c.lastTick - 3));
         EXPECT_EQ(sheet.dem.Caption, std::to_string(c.lastTick)) << c.width;

@@ -1,11 +1,5 @@
 #include "stand_in_screens.h"
 
-#include <QImage>
-#include <unistd.h>
-
-#include <atomic>
-#include <stdexcept>
-
 #include "exam/register_screens.h"
 #include "small_sheet.h"
 #include "toolkit/values.h"
@@ -78,40 +72,9 @@ exam::ExamScreen& openExam(tk::Program& app, const char* hangxe, const std::stri
     return dynamic_cast<exam::ExamScreen&>(*app.activeForm());
 }
 
-void tickCode(exam::ExamScreen& sheet, int slot, const std::string& code) {
-    for (int option = 1; option <= 4; ++option)
-        sheet.tick(option, slot).Value = code.find(static_cast<char>('0' + option)) != std::string::npos ? 1 : 0;
-}
-
-void answerRight(exam::ExamScreen& sheet, int right) {
-    for (int slot = 1; slot <= sheet.slotCount; ++slot)
-        tickCode(sheet, slot, slot <= right ? sheet.DA1[slot].Caption : "");
-}
-
 void finishAndConfirm(tk::Program& app) {
     app.keyPress(tk::kKeyEscape);
     app.click(app.form("thongbao1").ctl("Command1"));
 }
-
-void ScreenJournal::formShown(tk::Form& f) {
-    events.push_back("shown " + f.name);
-    if (onShown) onShown(f);
-}
-
-PictureFolder::PictureFolder(const std::vector<int>& questions) {
-    static std::atomic<int> serial{0};
-    root_ = std::filesystem::temp_directory_path() /
-            ("exam_tests_" + std::to_string(::getpid()) + "_" + std::to_string(serial++));
-    std::filesystem::create_directories(root_ / "image");
-    QImage picture(2, 2, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    for (int q : questions) {
-        auto file = root_ / "image" / (std::to_string(q) + ".jpg");
-        if (!picture.save(QString::fromStdString(file.string()), "JPG"))
-            throw std::runtime_error("cannot write " + file.string());
-    }
-}
-
-PictureFolder::~PictureFolder() { std::filesystem::remove_all(root_); }
 
 }  // namespace examtest

@@ -1,6 +1,7 @@
 #include "apps/VelomarOrvanne/edition450.h"
 
 #include "exam/register_screens.h"
+#include "exam_a1/register_screens.h"
 #include "shell/register_screens.h"
 #include "study/register_screens.h"
 
@@ -10,6 +11,7 @@ void registerScreens(tk::Program& app) {
     shell::registerScreens(app);
     study::registerScreens(app);
     exam::registerScreens(app);
+    exam_a1::registerScreens(app);
 }
 
 }  // namespace edition450
