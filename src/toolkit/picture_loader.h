@@ -4,7 +4,8 @@
 namespace tk {
 
 // Decodes JPEG and BMP files with Qt's image reader. Pictures that declare more pixels than
-// any screen shows are refused before they are decoded, so a hostile file cannot eat memory.
+// any screen shows are refused before they are decoded, so a hostile file cannot eat memory;
+// so are JPEG and BMP files cut short, which a decoder would show padded with grey.
 class QtPictureLoader : public PictureLoader {
 public:
     static constexpr long long kMaxPixels = 4096LL * 4096LL;

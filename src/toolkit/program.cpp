@@ -88,10 +88,9 @@ void Program::invoke(const std::function<void()>& handler) {
     ++depth_;
     try {
         handler();
-    } catch (const Error& e) {
-        std::fprintf(stderr, "handler stopped: %s\n", e.what());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "handler stopped: %s\n", e.what());
+        if (failureObserver_) failureObserver_(e);
     } catch (const EndProgram&) {
         --depth_;
         throw;

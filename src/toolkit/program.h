@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,10 @@ public:
     void dispatch(const std::function<void()>& handler);
     // Calls an event handler of a control from within a running handler (focus moves).
     void invoke(const std::function<void()>& handler);
+    // Hears of every failure that ends a handler, so that a test can tell one from another.
+    void setFailureObserver(std::function<void(const std::exception&)> observer) {
+        failureObserver_ = std::move(observer);
+    }
 
     // Input, as the user gives it, to the active screen.
     void keyDown(int keyCode, int shift = 0);
@@ -131,6 +136,7 @@ private:
     std::vector<Form*> zOrder_;  // visible screens, front last
     Form* active_ = nullptr;
     Control* pressed_ = nullptr;
+    std::function<void(const std::exception&)> failureObserver_;
     int depth_ = 0;
     bool ended_ = false;
 };

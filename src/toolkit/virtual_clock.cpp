@@ -1,5 +1,7 @@
 #include "toolkit/virtual_clock.h"
 
+#include <algorithm>
+
 #include "toolkit/control.h"
 
 namespace tk {
@@ -39,7 +41,8 @@ void VirtualClock::advance(long long ms) {
         if (program_) program_->fireTimer(*next);
         runPending();
     }
-    now_ = target;
+    // A tick that let time pass (a message box) may have gone past the target already.
+    now_ = std::max(now_, target);
 }
 
 int ScriptedMessages::show(const std::string& text, int style, const std::string& title) {

@@ -64,10 +64,7 @@ void QtFrontEnd::formActivated(Form& form) {
 }
 
 void QtFrontEnd::changed() {
-    for (auto& [form, w] : windows_) {
-        w->followModel();
-        w->update();
-    }
+    for (auto& [form, w] : windows_) w->followModel();
 }
 
 void QtFrontEnd::programEnded() {

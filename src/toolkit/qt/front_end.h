@@ -13,7 +13,7 @@ namespace tk {
 class Program;
 
 // The Qt Widgets face of a program: one top-level window per visible screen, repainted from
-// the model after every event the program handles.
+// the model after every event the program handles that changes what the window shows.
 //
 // Wiring (a QApplication must exist first; the front end must be destroyed before the program,
 // so declare it after the program):

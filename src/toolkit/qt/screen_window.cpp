@@ -8,6 +8,7 @@
 #include "toolkit/program.h"
 #include "toolkit/qt/activation.h"
 #include "toolkit/qt/key_codes.h"
+#include "toolkit/qt/screen_look.h"
 #include "toolkit/qt/screen_painter.h"
 #include "toolkit/qt/twips.h"
 #include "toolkit/qt/window_style.h"
@@ -41,6 +42,10 @@ void ScreenWindow::followModel() {
     QString title = QString::fromStdString(form_->Caption);
     if (windowTitle() != title) setWindowTitle(title);
     fitClientSize(*this, *form_);
+    std::size_t look = screenLook(*form_, pressedLook() ? pressedButton_ : nullptr);
+    if (look_ == look) return;
+    look_ = look;
+    update();
 }
 
 ScreenWindow::Hit ScreenWindow::hitAt(QPointF pixels) const {

@@ -1,5 +1,7 @@
 #pragma once
 #include <QWidget>
+#include <cstddef>
+#include <optional>
 
 namespace tk {
 
@@ -18,7 +20,8 @@ public:
     Form* form() const { return form_; }
     // The screen was closed: from now on the window never touches it.
     void detach();
-    // Title and client size follow the screen's current values.
+    // Title and client size follow the screen's current values; the window repaints when
+    // what it shows has changed.
     void followModel();
 
 protected:
@@ -46,6 +49,7 @@ private:
     ActivationTracker& activation_;
     const Control* pressedButton_ = nullptr;
     bool pointerOnPressed_ = false;
+    std::optional<std::size_t> look_;  // of the last paint asked for
 };
 
 }  // namespace tk

@@ -1,7 +1,6 @@
 #include "audio_device.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
+#include "sdl_mixer_library.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,20 +30,20 @@ std::shared_ptr<AudioDevice> AudioDevice::acquire()
     return device;
 }
 
-AudioDevice::AudioDevice()
+AudioDevice::AudioDevice() : mixer_(SdlMixerLibrary::get())
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!mixer_ || mixer_->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     std::error_code ignored;
     if (std::filesystem::is_regular_file(kSoundFont, ignored))
-        Mix_SetSoundFonts(kSoundFont);
-    Mix_Init(MIX_INIT_MID);
-    if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 2048) != 0) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mixer_->SetSoundFonts(kSoundFont);
+    mixer_->Init(MIX_INIT_MID);
+    if (mixer_->OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, MIX_DEFAULT_CHANNELS, 2048) != 0) {
+        mixer_->Quit();
+        mixer_->QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
-    channelTaken_.assign(static_cast<std::size_t>(Mix_AllocateChannels(-1)), false);
+    channelTaken_.assign(static_cast<std::size_t>(mixer_->AllocateChannels(-1)), false);
     open_ = true;
 }
 
@@ -52,11 +51,11 @@ AudioDevice::~AudioDevice()
 {
     if (!open_)
         return;
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    mixer_->HaltMusic();
+    mixer_->HaltChannel(-1);
+    mixer_->CloseAudio();
+    mixer_->Quit();
+    mixer_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int AudioDevice::reserveChannel()
@@ -64,7 +63,7 @@ int AudioDevice::reserveChannel()
     auto free = std::find(channelTaken_.begin(), channelTaken_.end(), false);
     if (free == channelTaken_.end()) {
         channelTaken_.push_back(false);
-        Mix_AllocateChannels(static_cast<int>(channelTaken_.size()));
+        mixer_->AllocateChannels(static_cast<int>(channelTaken_.size()));
         free = channelTaken_.end() - 1;
     }
     *free = true;
@@ -73,7 +72,7 @@ int AudioDevice::reserveChannel()
 
 void AudioDevice::releaseChannel(int channel)
 {
-    Mix_HaltChannel(channel);
+    mixer_->HaltChannel(channel);
     channelTaken_[static_cast<std::size_t>(channel)] = false;
 }
 

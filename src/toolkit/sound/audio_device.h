@@ -4,6 +4,8 @@
 
 namespace tk {
 
+struct SdlMixerLibrary;
+
 // The one SDL_mixer output of the process, shared by every SdlAudio alive.
 // SDL_mixer keeps global state (one music stream, one device), so it is opened
 // when the first player needs it and closed when the last player goes away.
@@ -18,6 +20,8 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     bool isOpen() const { return open_; }
+    // The library's functions; valid while the device is open.
+    const SdlMixerLibrary& mixer() const { return *mixer_; }
 
     // A mixer channel that only the caller plays on, so one player's sound
     // never cuts another's.
@@ -27,6 +31,7 @@ public:
 private:
     AudioDevice();
 
+    const SdlMixerLibrary* mixer_;
     bool open_ = false;
     std::vector<bool> channelTaken_;
 };

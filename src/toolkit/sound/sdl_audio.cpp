@@ -1,8 +1,7 @@
 #include "sdl_audio.h"
 
 #include "audio_device.h"
-
-#include <SDL_mixer.h>
+#include "sdl_mixer_library.h"
 
 #include <array>
 #include <fstream>
@@ -29,15 +28,20 @@ bool isWave(const std::string& path)
 }  // namespace
 
 struct SdlAudio::Loaded {
+    explicit Loaded(const SdlMixerLibrary& library) : mixer(library) {}
+    Loaded(const Loaded&) = delete;
+    Loaded& operator=(const Loaded&) = delete;
+
+    const SdlMixerLibrary& mixer;
     Mix_Chunk* chunk = nullptr;
     Mix_Music* music = nullptr;
 
     ~Loaded()
     {
         if (chunk)
-            Mix_FreeChunk(chunk);
+            mixer.FreeChunk(chunk);
         if (music)
-            Mix_FreeMusic(music);
+            mixer.FreeMusic(music);
     }
 };
 
@@ -65,15 +69,16 @@ void SdlAudio::play(const std::string& path)
     if (!openDevice())
         return;
     stop();
-    auto next = std::make_unique<Loaded>();
+    const SdlMixerLibrary& mixer = device_->mixer();
+    auto next = std::make_unique<Loaded>(mixer);
     if (isWave(path)) {
-        next->chunk = Mix_LoadWAV(path.c_str());
+        next->chunk = mixer.LoadWAV(path.c_str());
         if (next->chunk)
-            Mix_PlayChannel(channel_, next->chunk, 0);
+            mixer.PlayChannel(channel_, next->chunk, 0);
     } else {
-        next->music = Mix_LoadMUS(path.c_str());
+        next->music = mixer.LoadMUS(path.c_str());
         if (next->music)
-            Mix_PlayMusic(next->music, 0);
+            mixer.PlayMusic(next->music, 0);
     }
     loaded_ = std::move(next);
 }

@@ -10,8 +10,9 @@ class AudioDevice;
 
 // Plays WAV files on a mixer channel of its own and MIDI files (through
 // FluidSynth and a General MIDI soundfont) on SDL_mixer's music stream, one
-// file at a time. The device is opened on the first play; without one, or
-// with a file it cannot read, it stays silent. Use from one thread.
+// file at a time. SDL_mixer is loaded and the device opened on the first play;
+// without either, or with a file it cannot read, it stays silent. Use from one
+// thread.
 class SdlAudio : public AudioOut {
 public:
     SdlAudio();
