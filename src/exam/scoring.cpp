@@ -11,7 +11,9 @@ void ExamScreen::Form_KeyPress(int& key) {
     });
 }
 
+// A finish request that reaches the sheet while it is being scored has its answer already.
 void ExamScreen::thoat_Click() {
+    if (scoring_) return;
     if (config.finish == FinishRequest::ScoreAtOnce) return tinhdiem_Click();
     Enabled = false;
     app.form(config.confirmation).Show();

@@ -67,6 +67,8 @@ Picture QtPictureLoader::load(const std::string& path) {
     if (!size.isValid()) throw Error("Invalid picture: " + path);
     if (static_cast<long long>(size.width()) * size.height() > kMaxPixels) throw Error("Picture too large: " + path);
     if (!whole(path, reader.format())) throw Error("Invalid picture: " + path);
+    if (static_cast<long long>(size.width()) * size.height() > kMaxKeptPixels)
+        reader.setScaledSize(size.scaled(kMaxKeptWidth, kMaxKeptHeight, Qt::KeepAspectRatio));
     QImage image;
     if (!reader.read(&image) || image.isNull()) throw Error("Invalid picture: " + path);
     return Picture{std::make_shared<const QImage>(std::move(image)), path};

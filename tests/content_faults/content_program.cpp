@@ -1,0 +1,43 @@
+#include "content_program.h"
+
+#include <random>
+
+#include "apps/VelomarOrvanne/edition450.h"
+
+namespace contentfaults {
+
+ContentProgram::ContentProgram(const std::string& folder, tk::AudioOut& audio, int screenWidth)
+    : program(tk::Services{&clock, &messages, &machine, &pictures, &audio, folder}) {
+    clock.attach(program);
+    machine.width = screenWidth;
+    machine.rnd = [generator = std::mt19937(7)]() mutable {
+        return std::uniform_real_distribution<double>(0, 0.999)(generator);
+    };
+    program.setFailureObserver([this](const std::exception& e) { failures.push_back(e.what()); });
+    edition450::registerScreens(program);
+    open(edition450::kStartScreen);
+}
+
+exam::ExamScreen& logIn(ContentProgram& p, const char* classButton) {
+    p.click("chonde", classButton);
+    p.click("nhapbaodanh", "KIEMTRATT");
+    p.program.type("1234");
+    p.program.keyPress(tk::kKeyReturn);
+    return dynamic_cast<exam::ExamScreen&>(*p.program.activeForm());
+}
+
+void finishReviewAndStartAgain(ContentProgram& p, exam::ExamScreen& sheet) {
+    tk::Program& app = p.program;
+    for (int slot = 1; slot <= sheet.slotCount; ++slot) {
+        app.type("1");
+        app.keyDown(tk::kKeyDown);
+    }
+    for (int round = 0; round < 2; ++round) {
+        app.keyPress(tk::kKeyEscape);
+        p.click(sheet.config.confirmation, "Command1");
+        if (round == 0) p.click(sheet.config.resultDialog, "Command1");
+    }
+    p.click(sheet.config.resultDialog, "Command3");
+}
+
+}  // namespace contentfaults

@@ -1,0 +1,79 @@
+// What the picture loader makes of broken and hostile picture files: every one is refused
+// as unreadable, and none costs the memory that its header asks for.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "broken_files.h"
+#include "content_folder.h"
+#include "toolkit/errors.h"
+#include "toolkit/picture_loader.h"
+
+namespace {
+
+using contentfaults::ContentFolder;
+using contentfaults::PeakMemory;
+
+struct BrokenPicture {
+    const char* what;
+    std::string (*bytes)();
+};
+
+const BrokenPicture kBrokenPictures[] = {
+    {"empty", [] { return std::string(); }},
+    {"text", [] { return broken::kText; }},
+    {"half a JPEG", [] { return broken::firstHalf(broken::jpeg(320, 240)); }},
+    {"half a progressive JPEG", [] { return broken::firstHalf(broken::progressiveJpeg()); }},
+    {"half a BMP", [] { return broken::firstHalf(broken::bmp()); }},
+    {"half a PNG", [] { return broken::firstHalf(broken::png()); }},
+    {"JPEG header cut short", [] { return broken::jpeg().substr(0, 200); }},
+    {"JPEG of 60000 x 60000", [] { return broken::hugeJpeg(60000, 60000); }},
+    {"PNG of 60000 x 60000", [] { return broken::hugePng(60000, 60000); }},
+    {"BMP of 60000 x 60000", [] { return broken::hugeBmp(60000, 60000); }},
+    {"JPEG of 4097 x 4096", [] { return broken::hugeJpeg(4097, 4096); }},
+    {"PNG of 4096 x 4097", [] { return broken::hugePng(4096, 4097); }},
+    {"BMP of 65535 x 1024", [] { return broken::hugeBmp(65535, 1024); }},
+};
+
+TEST(PictureLoader, RefusesBrokenAndHostilePicturesWithoutDecodingThem) {
+    ContentFolder folder;
+    tk::QtPictureLoader loader;
+    EXPECT_THROW(loader.load(folder.path() + "/image/missing.jpg"), tk::Error) << "a missing file";
+    for (const BrokenPicture& picture : kBrokenPictures) {
+        SCOPED_TRACE(picture.what);
+        folder.write("image/1.jpg", picture.bytes());
+        PeakMemory memory;
+        EXPECT_THROW(loader.load(folder.path() + "/image/1.jpg"), tk::Error);
+        EXPECT_LT(memory.growthMiB(), 16) << "a 4097 x 4096 picture alone would take 64 MiB";
+    }
+}
+
+// The same writers' whole files load, and so does the largest picture the loader takes.
+TEST(PictureLoader, LoadsWholePicturesUpToTheLimit) {
+    ContentFolder folder;
+    tk::QtPictureLoader loader;
+    const std::pair<const char*, std::string> kWhole[] = {
+        {"JPEG", broken::jpeg()}, {"progressive JPEG", broken::progressiveJpeg()}, {"BMP", broken::bmp()},
+        {"PNG", broken::png()}, {"JPEG of 4096 x 4096", broken::jpeg(4096, 4096)}};
+    for (const auto& [what, bytes] : kWhole) {
+        SCOPED_TRACE(what);
+        folder.write("image/1.jpg", bytes);
+        tk::Picture picture = loader.load(folder.path() + "/image/1.jpg");
+        ASSERT_TRUE(picture);
+        EXPECT_FALSE(picture.image->isNull());
+        EXPECT_LE(picture.image->width(), tk::QtPictureLoader::kMaxKeptWidth);
+        EXPECT_LE(picture.image->height(), tk::QtPictureLoader::kMaxKeptHeight);
+    }
+}
+
+TEST(PictureLoader, KeepsLargePicturesAtScreenSizeWithTheirShape) {
+    ContentFolder folder;
+    tk::QtPictureLoader loader;
+    folder.write("image/1.jpg", broken::jpeg(4000, 1000));
+    tk::Picture wide = loader.load(folder.path() + "/image/1.jpg");
+    EXPECT_EQ(wide.image->size(), QSize(1600, 400));
+    folder.write("image/2.jpg", broken::jpeg(700, 520));
+    EXPECT_EQ(loader.load(folder.path() + "/image/2.jpg").image->size(), QSize(700, 520)) << "ordinary pictures as they are";
+}
+
+}  // namespace

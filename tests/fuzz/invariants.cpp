@@ -1,0 +1,296 @@
+#include "invariants.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "exam/exam_screen.h"
+#include "exam/ketquathi.h"
+#include "exam/thongbao1.h"
+#include "toolkit/errors.h"
+#include "toolkit/text.h"
+#include "toolkit/values.h"
+
+namespace fuzz {
+namespace {
+
+using Check = std::optional<std::string> (*)(const Observation&);
+
+template <class T> std::vector<T*> screensOf(const tk::Program& p) {
+    std::vector<T*> out;
+    for (tk::Form* f : p.forms())
+        if (auto* s = dynamic_cast<T*>(f)) out.push_back(s);
+    return out;
+}
+
+bool wholeNumber(const std::string& text) {
+    return !text.empty() && text.size() <= 6 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<int> passMarkOf(const exam::ExamScreen& e) {
+    for (const exam::PassMark& scorer : e.config.passMarks)
+        if (!scorer.hangxe || e.hangxethi.Caption == scorer.hangxe) return scorer.mark;
+    return std::nullopt;
+}
+
+int secondsLeft(const exam::ExamScreen& e) {
+    return static_cast<int>(tk::Val(e.text2.Caption)) * 60 + static_cast<int>(tk::Val(e.text1.Caption));
+}
+
+bool scored(const exam::ExamScreen& e) { return !e.socaudung.Caption.empty(); }
+
+std::optional<std::string> noFaultReachedTheTop(const Observation& o) {
+    if (o.faults.empty()) return std::nullopt;
+    return "handler stopped: " + o.faults.front();
+}
+
+std::optional<std::string> timeMovesAsFarAsAsked(const Observation& o) {
+    if (o.clockAfter == o.clockAsked) return std::nullopt;
+    return "virtual time went from " + std::to_string(o.clockBefore) + " ms to " + std::to_string(o.clockAfter) +
+           " ms, not " + std::to_string(o.clockAsked) + " ms";
+}
+
+std::optional<std::string> aScreenIsOnViewUntilTheEnd(const Observation& o) {
+    if (o.program.ended()) return std::nullopt;
+    for (tk::Form* f : o.program.forms())
+        if (f->Visible()) return std::nullopt;
+    return "the program runs on with no screen on view";
+}
+
+std::optional<std::string> aScreenOnViewTakesInput(const Observation& o) {
+    if (o.program.ended()) return std::nullopt;
+    for (tk::Form* f : o.program.forms())
+        if (f->Visible() && f->Enabled) return std::nullopt;
+    return "every screen on view is disabled";
+}
+
+std::optional<std::string> theActiveScreenIsOnView(const Observation& o) {
+    const tk::Form* active = o.program.activeForm();
+    if (!active || (active->alive() && active->Visible())) return std::nullopt;
+    return "the active screen " + active->name + " is not on view";
+}
+
+std::optional<std::string> oneExamScreenAtATime(const Observation& o) {
+    auto exams = screensOf<exam::ExamScreen>(o.program);
+    if (exams.size() <= 1) return std::nullopt;
+    return "exam screens " + exams[0]->name + " and " + exams[1]->name + " are loaded together";
+}
+
+std::optional<std::string> oneResultDialogAtATime(const Observation& o) {
+    auto results = screensOf<exam::ketquathi>(o.program);
+    if (results.size() <= 1) return std::nullopt;
+    return "result dialogs " + results[0]->name + " and " + results[1]->name + " are loaded together";
+}
+
+std::optional<std::string> theCountdownShowsMinutesAndSeconds(const Observation& o) {
+    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+        const std::string& minutes = e->text2.Caption;
+        const std::string& seconds = e->text1.Caption;
+        bool shape = wholeNumber(minutes) && seconds.size() == 2 && wholeNumber(seconds);
+        bool range = shape && tk::Val(minutes) <= e->config.minutes && tk::Val(seconds) <= 59 &&
+                     (tk::Val(minutes) < e->config.minutes || seconds == "00");
+        if (!range) return e->name + " shows \"" + minutes + "\":\"" + seconds + "\"";
+    }
+    return std::nullopt;
+}
+
+// Between two events the clock ticks once a second of virtual time, whatever its phase.
+std::optional<std::string> theCountdownKeepsTime(const Observation& o) {
+    long long elapsed = o.clockAfter - o.clockBefore;
+    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+        auto before = std::find_if(o.countdownsBefore.begin(), o.countdownsBefore.end(),
+                                   [e](const CountdownReading& r) { return r.screen == e; });
+        if (before == o.countdownsBefore.end() || !before->running || !e->Timer1.Enabled) continue;
+        long long ticks = before->secondsLeft - secondsLeft(*e);
+        if (ticks < elapsed / 1000 || ticks > (elapsed + 999) / 1000)
+            return e->name + " counted " + std::to_string(ticks) + " seconds in " + std::to_string(elapsed) + " ms";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> theScoreCountsSlots(const Observation& o) {
+    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+        const std::string& right = e->socaudung.Caption;
+        if (right.empty() || (wholeNumber(right) && tk::Val(right) <= e->slotCount)) continue;
+        return e->name + " counts \"" + right + "\" right of " + std::to_string(e->slotCount);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> theVerdictFollowsThePassMark(const Observation& o) {
+    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+        const std::string& right = e->socaudung.Caption;
+        const std::string& verdict = e->daurot.Caption;
+        if (right.empty() && verdict.empty()) continue;
+        std::optional<int> mark = passMarkOf(*e);
+        std::string expected = mark && !right.empty() ? (tk::Val(right) >= *mark ? exam::kPass : exam::kFail) : "";
+        if (verdict != expected || expected.empty())
+            return e->name + " of class \"" + e->hangxethi.Caption + "\" counts \"" + right + "\" with verdict \"" +
+                   verdict + "\"";
+    }
+    return std::nullopt;
+}
+
+// The count is of the slots whose answer code, as the last scoring left it, is the key's.
+std::optional<std::string> theScoreCountsTheRightAnswers(const Observation& o) {
+    static const std::string kCodes[] = {"", "1", "2", "3", "4", "12", "23", "34", "13", "14"};
+    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+        int right = 0;
+        for (int slot = 1; slot <= e->slotCount; ++slot) {
+            const std::string& answer = e->traloi[slot].Caption;
+            if (std::find(std::begin(kCodes), std::end(kCodes), answer) == std::end(kCodes))
+                return e->name + " slot " + std::to_string(slot) + " holds the answer code \"" + answer + "\"";
+            if (!answer.empty() && answer == e->DA1[slot].Caption) ++right;
+        }
+        if (scored(*e) && tk::Val(e->socaudung.Caption) != right)
+            return e->name + " counts " + e->socaudung.Caption + " right where " + std::to_string(right) +
+                   " codes match";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> scoringStopsTheCountdown(const Observation& o) {
+    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program))
+        if (!e->socaudung.Caption.empty() && e->Timer1.Enabled) return e->name + " counts down after scoring";
+    return std::nullopt;
+}
+
+// Boxes beyond a question's option count are hidden and never ticked.
+std::optional<std::string> ticksAreOnOrOff(const Observation& o) {
+    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program))
+        for (int slot = 1; slot <= e->slotCount; ++slot)
+            for (int option = 1; option <= 4; ++option) {
+                const tk::Control& box = e->tick(option, slot);
+                if (box.Value == 0 || (box.Value == 1 && box.Visible)) continue;
+                return e->name + " slot " + std::to_string(slot) + " option " + std::to_string(option) + " holds " +
+                       std::to_string(box.Value) + (box.Visible ? "" : " while hidden");
+            }
+    return std::nullopt;
+}
+
+// The question whose button has the focus is current, and its picture is the only one shown;
+// while no question button has the focus, no picture is shown.
+std::optional<std::string> oneQuestionIsCurrent(const Observation& o) {
+    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+        int current = 0;
+        for (int slot = 1; slot <= e->slotCount; ++slot)
+            if (e->ActiveControl() == &e->cau[slot]) current = slot;
+        if (current && tk::Val(e->soindex.Caption) != current)
+            return e->name + " has the focus on cau" + std::to_string(current) + " and soindex \"" +
+                   e->soindex.Caption + "\"";
+        for (int slot = 1; slot <= e->slotCount; ++slot)
+            if (e->anh[slot].Visible != (slot == current))
+                return e->name + " shows the picture of slot " + std::to_string(slot) + " " +
+                       (e->anh[slot].Visible ? "" : "not ") + "while the current question is " +
+                       std::to_string(current);
+    }
+    return std::nullopt;
+}
+
+// "THI LẠI" belongs to the review: it shows once a sheet is scored, and a live scored sheet has it.
+std::optional<std::string> theRetakeButtonBelongsToTheReview(const Observation& o) {
+    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+        if (e->thilai.Visible && !scored(*e)) return e->name + " offers THI LẠI before scoring";
+        if (scored(*e) && e->Enabled && !e->thilai.Visible) return e->name + " is live after scoring without THI LẠI";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> textBoxesKeepTheirLength(const Observation& o) {
+    for (tk::Form* f : o.program.forms())
+        for (const auto& c : f->controls())
+            if (c->kind == tk::Kind::TextBox && c->MaxLength > 0 &&
+                tk::utf8Length(c->Text()) > static_cast<size_t>(c->MaxLength))
+                return f->name + "." + c->name + " holds \"" + c->Text() + "\"";
+    return std::nullopt;
+}
+
+std::optional<std::string> theResultDialogShowsTheScore(const Observation& o) {
+    auto results = screensOf<exam::ketquathi>(o.program);
+    if (results.empty()) return std::nullopt;
+    auto exams = screensOf<exam::ExamScreen>(o.program);
+    if (exams.size() != 1) return results[0]->name + " is open without its exam screen";
+    const exam::ketquathi& d = *results[0];
+    const exam::ExamScreen& e = *exams[0];
+    if (e.socaudung.Caption.empty() || e.Enabled) return d.name + " is open beside " + e.name + " that is not scored";
+    std::string wrong = tk::CStr(e.slotCount - tk::Val(d.CAUDUNG2.Caption));
+    if (d.CAUDUNG2.Caption != e.socaudung.Caption || d.daurot2.Caption != e.daurot.Caption || d.causai.Caption != wrong)
+        return d.name + " shows \"" + d.CAUDUNG2.Caption + "\", \"" + d.causai.Caption + "\", \"" + d.daurot2.Caption +
+               "\" for \"" + e.socaudung.Caption + "\", \"" + e.daurot.Caption + "\" on " + e.name;
+    return std::nullopt;
+}
+
+std::optional<std::string> theConfirmationWaitsOnADisabledExam(const Observation& o) {
+    auto confirmations = screensOf<exam::thongbao1>(o.program);
+    if (confirmations.empty()) return std::nullopt;
+    auto exams = screensOf<exam::ExamScreen>(o.program);
+    if (exams.size() != 1) return confirmations[0]->name + " is open without its exam screen";
+    if (exams[0]->Enabled) return confirmations[0]->name + " is open beside " + exams[0]->name + ", enabled";
+    return std::nullopt;
+}
+
+// An official exam reads the login's class and screen width, and its dialogs pick the exam
+// screen by that width: the login stays loaded, hidden, for as long as the exam screen.
+std::optional<std::string> theExamKeepsItsLogin(const Observation& o) {
+    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+        if (!e->config.blueprint) continue;
+        const tk::Form* login = o.program.existing("nhapbaodanh");
+        if (!login) return e->name + " is loaded without the login";
+        if (login->Visible()) return e->name + " is loaded with the login on view";
+    }
+    return std::nullopt;
+}
+
+struct Rule {
+    const char* name;
+    Check check;
+};
+
+constexpr Rule kRules[] = {
+    {"no fault reaches the top", noFaultReachedTheTop},
+    {"time moves as far as asked", timeMovesAsFarAsAsked},
+    {"a screen is on view until the end", aScreenIsOnViewUntilTheEnd},
+    {"a screen on view takes input", aScreenOnViewTakesInput},
+    {"the active screen is on view", theActiveScreenIsOnView},
+    {"one exam screen at a time", oneExamScreenAtATime},
+    {"one result dialog at a time", oneResultDialogAtATime},
+    {"the exam keeps its login", theExamKeepsItsLogin},
+    {"the countdown shows minutes and seconds", theCountdownShowsMinutesAndSeconds},
+    {"the countdown keeps time", theCountdownKeepsTime},
+    {"the score counts slots", theScoreCountsSlots},
+    {"the verdict follows the pass mark", theVerdictFollowsThePassMark},
+    {"the score counts the right answers", theScoreCountsTheRightAnswers},
+    {"scoring stops the countdown", scoringStopsTheCountdown},
+    {"ticks are on or off", ticksAreOnOrOff},
+    {"one question is current", oneQuestionIsCurrent},
+    {"the retake button belongs to the review", theRetakeButtonBelongsToTheReview},
+    {"text boxes keep their length", textBoxesKeepTheirLength},
+    {"the result dialog shows the score", theResultDialogShowsTheScore},
+    {"the confirmation waits on a disabled exam", theConfirmationWaitsOnADisabledExam},
+};
+
+}  // namespace
+
+std::vector<CountdownReading> readCountdowns(const tk::Program& p) {
+    std::vector<CountdownReading> out;
+    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(p)) out.push_back({e, secondsLeft(*e), e->Timer1.Enabled});
+    return out;
+}
+
+std::optional<Violation> firstViolation(const Observation& o) {
+    for (const Rule& rule : kRules)
+        if (std::optional<std::string> detail = rule.check(o)) return Violation{rule.name, *detail};
+    return std::nullopt;
+}
+
+// The login loads the sample photo outside a skip-on-error procedure: a broken photo ends the
+// handler after the candidate's details are shown, as the login is written to.
+bool failureByDesign(const std::exception& e) {
+    std::string_view message = e.what();
+    return dynamic_cast<const tk::Error*>(&e) &&
+           (message.starts_with("Invalid picture: ") || message.starts_with("Picture too large: ")) &&
+           message.ends_with("/image/hinhmau.jpg");
+}
+
+}  // namespace fuzz

@@ -1,0 +1,40 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "event.h"
+#include "invariants.h"
+
+namespace fuzz {
+
+// How often the events left the program in the states worth reaching; it shows whether the
+// random input gets past the menu.
+struct Reach {
+    long long events = 0;
+    long long onExam = 0;
+    long long confirming = 0;
+    long long scored = 0;
+    long long inReview = 0;
+    long long ends = 0;
+    long long messageBoxes = 0;
+    std::string summary() const;
+    void add(const Reach& other);
+};
+
+struct Outcome {
+    std::optional<Violation> violation;
+    std::size_t played = 0;  // events played, the breaking one included
+    Reach reach;
+};
+
+// Plays `count` random events of the seed, handing each to `before` ahead of playing it.
+Outcome runSeed(const std::string& folder, std::uint64_t seed, int count,
+                const std::function<void(const Event&)>& before);
+
+// Plays the given events on the seed's program and stops at the first broken invariant.
+Outcome replay(const std::string& folder, std::uint64_t seed, const std::vector<Event>& events);
+
+}  // namespace fuzz
