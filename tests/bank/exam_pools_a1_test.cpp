@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "blueprint_rows.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -59,21 +61,11 @@ TEST(ExamPoolsA1, PoolsHoldThe150DistinctQuestionsOfBocauA1) {
 
 TEST(ExamPoolsA1, BlueprintInCallOrder) {
     const ExamBlueprint& bp = exam_a1::cautrucde();
-    struct Row { std::string_view proc; int first, last; Pool pool; int count; bool group; };
-    const std::vector<Row> expected{
+    const std::vector<StepRow<Pool>> expected{
         {"rutnhom1", 2, 8, Pool::bode1, 61, true},    {"rutcau1", 1, 1, Pool::bode1a, 13, false},
         {"rutcau9", 9, 9, Pool::bode1b, 3, false},    {"rutcau10", 10, 10, Pool::bode1c, 5, false},
         {"rutnhom2", 11, 15, Pool::bode2, 46, true},  {"rutnhom3", 16, 20, Pool::bode3, 51, true}};
-    ASSERT_EQ(bp.steps.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const DrawStep& s = bp.steps[i];
-        EXPECT_EQ(s.procedure, expected[i].proc);
-        EXPECT_EQ(s.first_slot, expected[i].first) << s.procedure;
-        EXPECT_EQ(s.last_slot, expected[i].last) << s.procedure;
-        EXPECT_EQ(s.pool, static_cast<std::size_t>(expected[i].pool)) << s.procedure;
-        EXPECT_EQ(s.count, expected[i].count) << s.procedure;
-        EXPECT_EQ(s.group, expected[i].group) << s.procedure;
-    }
+    expectSteps(bp, expected);
 }
 
 TEST(ExamPoolsA1, QuestionsDrawnPerPoolAndSlotCoverage) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "blueprint_rows.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -96,22 +98,12 @@ TEST(ExamPoolsB, PoolsCoverTheBankWithoutOverlapExceptTheStoredDuplicate) {
 TEST(ExamPoolsB, BlueprintInCallOrder) {
     const ExamBlueprint& bp = exam_b::cautrucde();
     EXPECT_EQ(bp.slots, 30);
-    struct Row { std::string_view proc; int first, last; Pool pool; int count; bool group; };
-    const std::vector<Row> expected{
+    const std::vector<StepRow<Pool>> expected{
         {"rutcau1", 1, 1, Pool::bode1a, 21, false},    {"rutcau10", 10, 10, Pool::bode1e, 30, false},
         {"rutcau9", 9, 9, Pool::bode1b, 15, false},    {"rutcau11", 11, 11, Pool::bode1c, 25, false},
         {"rutcau12", 12, 12, Pool::bode1d, 55, false}, {"rutnhom1", 2, 8, Pool::bode1, 111, true},
         {"rutnhom2", 13, 21, Pool::bode2, 113, true},  {"rutnhom3", 22, 30, Pool::bode3, 117, true}};
-    ASSERT_EQ(bp.steps.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const DrawStep& s = bp.steps[i];
-        EXPECT_EQ(s.procedure, expected[i].proc);
-        EXPECT_EQ(s.first_slot, expected[i].first) << s.procedure;
-        EXPECT_EQ(s.last_slot, expected[i].last) << s.procedure;
-        EXPECT_EQ(s.pool, static_cast<std::size_t>(expected[i].pool)) << s.procedure;
-        EXPECT_EQ(s.count, expected[i].count) << s.procedure;
-        EXPECT_EQ(s.group, expected[i].group) << s.procedure;
-    }
+    expectSteps(bp, expected);
 }
 
 TEST(ExamPoolsB, EverySlotIsDrawnOnceAndTheGroupsHold12And9And9) {
