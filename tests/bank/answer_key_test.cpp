@@ -103,7 +103,7 @@ TEST(AnswerKey, QuestionsWithTheRarerCodes) {
     EXPECT_EQ(questionsWithCode("34"), (std::vector<int>{233, 440}));
 }
 
-TEST(AnswerKey, EdgeCasesOfThePart) {
+TEST(AnswerKey, EdgeCases) {
     struct Case { int q; std::string_view code; int options; };
     for (auto c : {Case{1, "12", 3}, Case{9, "12", 2}, Case{19, "23", 4}, Case{195, "14", 4},
                    Case{233, "34", 4}, Case{440, "34", 4}, Case{256, "3", 4}, Case{450, "2", 3},
@@ -115,7 +115,7 @@ TEST(AnswerKey, EdgeCasesOfThePart) {
     }
 }
 
-// Spot checks against the full listing, one entry per line of the Part (the first of each ten).
+// Spot checks against the full listing, the first question of every ten.
 TEST(AnswerKey, FirstEntryOfEveryLineOfTheListing) {
     const std::map<int, std::pair<std::string_view, int>> expected{
         {1, {"12", 3}},   {11, {"1", 3}},   {21, {"2", 3}},   {31, {"12", 2}},  {41, {"23", 3}},

@@ -155,7 +155,7 @@ TEST(ExamPoolsB, FallbackNumbers) {
     for (int q : f) EXPECT_TRUE(bangdapan(q).has_value()) << q;
 }
 
-// A check of the data against the Part's two pinned-generator examples; the draw here is a
+// A check of the data against two known draws with a pinned generator; the draw here is a
 // test-only model (index = r * n rounded half to even; index n keeps the fallback).
 std::vector<int> drawWith(double r) {
     const ExamBlueprint& bp = exam_b::cautrucde();
@@ -174,7 +174,7 @@ std::vector<int> drawWith(double r) {
     return hinh;
 }
 
-TEST(ExamPoolsB, PinnedGeneratorExamplesOfThePart) {
+TEST(ExamPoolsB, PinnedGeneratorExamples) {
     std::vector<int> high = drawWith(0.99);
     EXPECT_EQ(high[0], 2);
     EXPECT_EQ(high[9], 108);

@@ -30,7 +30,7 @@ TEST(PracticeSetsB, SizesAndRanges) {
     for (int k : {0, -1, 16, 100}) EXPECT_TRUE(set_b(k).empty()) << k;
 }
 
-// The rule of the Part: slot j of set K holds K + 15 (j - 1), except slot 9 (130 + K), slot 10
+// The rule the sets follow: slot j of set K holds K + 15 (j - 1), except slot 9 (130 + K), slot 10
 // (120 + K for K <= 10, else K + 135), and sets 3 and 8, which leave out two numbers each.
 std::vector<int> ruleSet(int k) {
     std::vector<int> v;
@@ -46,7 +46,7 @@ std::vector<int> ruleSet(int k) {
     return v;
 }
 
-TEST(PracticeSetsB, EverySetFollowsTheRuleOfThePart) {
+TEST(PracticeSetsB, FollowsTheSetRule) {
     for (int k = 1; k <= kSetsB; ++k) EXPECT_EQ(vec(set_b(k)), ruleSet(k)) << "set " << k;
 }
 
@@ -66,7 +66,7 @@ TEST(PracticeSetsB, EveryQuestionOnceExceptFourInNone) {
     }
 }
 
-TEST(PracticeSetsB, EdgeCasesOfThePart) {
+TEST(PracticeSetsB, EdgeCases) {
     EXPECT_EQ(set_b(1)[8], 131);
     EXPECT_EQ(set_b(1)[9], 121);
     EXPECT_EQ(set_b(11)[8], 141);
