@@ -44,9 +44,9 @@ void Reach::add(const Reach& other) {
     messageBoxes += other.messageBoxes;
 }
 
-Outcome runSeed(const std::string& folder, std::uint64_t seed, int count,
+Outcome runSeed(const std::string& folder, const Edition& edition, std::uint64_t seed, int count,
                 const std::function<void(const Event&)>& before) {
-    Session session(folder, seed);
+    Session session(folder, edition, seed);
     EventSource source(seed);
     Outcome outcome;
     for (int i = 0; i < count; ++i) {
@@ -61,8 +61,9 @@ Outcome runSeed(const std::string& folder, std::uint64_t seed, int count,
     return outcome;
 }
 
-Outcome replay(const std::string& folder, std::uint64_t seed, const std::vector<Event>& events) {
-    Session session(folder, seed);
+Outcome replay(const std::string& folder, const Edition& edition, std::uint64_t seed,
+               const std::vector<Event>& events) {
+    Session session(folder, edition, seed);
     Outcome outcome;
     for (const Event& e : events) {
         outcome.violation = session.play(e);
