@@ -1,7 +1,5 @@
 #include "edition405/chonde.h"
 
-#include <string>
-
 #include "edition405/menu_road.h"
 #include "shell/school_texts.h"
 #include "toolkit/text.h"
@@ -24,10 +22,6 @@ constexpr tk::Font kHintFont{.size = 10.5};
 constexpr tk::Font kButtonFont{.size = 12, .bold = true};
 constexpr tk::Font kClassFont{.size = 10.5, .bold = true};
 
-const std::string kCredit = std::string(shell::school::kMaker) + " - " + shell::school::kPhone;
-const std::string kContactLine = std::string(shell::school::kName) + " - Địa chỉ : " + shell::school::kAddress +
-                                 " - Điện thoại : " + shell::school::kPhone + " - " + shell::school::kSecondPhone +
-                                 "                    ";
 
 Design button(const char* name, int top, int height, const char* text, const tk::Font& font, int tabIndex) {
     return {.name = name, .kind = Kind::CommandButton, .pos = {480, top, 2052, height}, .caption = text,
@@ -62,13 +56,15 @@ const Design kControls[] = {
      .font = {.size = 14.25, .bold = true}, .fore = 0x00000080, .back = 0x00FFC0C0, .align = tk::Align::Center},
     {.name = "Label5", .kind = Kind::Label, .pos = {90, 6120, 4230, 255}, .caption = "Chuong trinh dung  Font :   VN_Times ",
      .font = {.size = 9.75}, .fore = 0x00C0C0C0, .back = kBlue},
-    {.name = "Label3", .kind = Kind::Label, .pos = {4800, 6000, 4485, 360}, .caption = kCredit.c_str(),
+    {.name = "Label3", .kind = Kind::Label, .pos = {4800, 6000, 4485, 360},
+     .caption = shell::school::kCreditLine.c_str(),
      .font = {.size = 12}, .fore = 0x00C0C0FF, .back = tk::kSysHighlight, .tooltip = "lien he voi tac gia"},
     frameLine("Line1", 0x00404040),
     frameLine("Line2", 0x00404040),
     frameLine("Line3", 0x00E0E0E0),
     frameLine("Line4", 0x00E0E0E0),
-    {.name = "Label1", .kind = Kind::Label, .pos = {0, 6420, 9396, 432}, .caption = kContactLine.c_str(),
+    {.name = "Label1", .kind = Kind::Label, .pos = {0, 6420, 9396, 432},
+     .caption = shell::school::kContactLine.c_str(),
      .font = {.size = 12, .bold = true}, .fore = 0x00000040, .wordWrap = false},
     {.name = "Timer1", .kind = Kind::Timer, .interval = 150},
 };
