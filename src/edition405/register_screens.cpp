@@ -6,7 +6,7 @@
 #include "edition405/kiemtra.h"
 #include "edition405/nhapbaodanh.h"
 #include "edition405/side_screens.h"
-#include "edition405/waiting_screens.h"
+#include "edition405/codeless_screens.h"
 
 namespace edition405 {
 

@@ -25,7 +25,6 @@ constexpr tk::Color kHintText = 0x00C0FFFF;
 constexpr tk::Color kBanner = 0x00FFC0C0;
 constexpr tk::Font kHintFont{.size = 10.5};
 
-
 const Design kControls[] = {
     {.name = "Label2", .kind = Kind::Label, .pos = {120, 0, 9495, 495},
      .caption = "CHƯƠNG TRÌNH THI TRẮC NGHIỆM LÝ THUYẾT  LÁI  XE -450 câu", .font = {.size = 14.25, .bold = true},
