@@ -1,6 +1,7 @@
 #include "edition405/chonde.h"
 
 #include "edition405/menu_road.h"
+#include "shell/menu_look.h"
 #include "shell/school_texts.h"
 #include "toolkit/text.h"
 
@@ -12,12 +13,9 @@ using tk::ButtonStyle;
 using tk::Design;
 using tk::Kind;
 
-constexpr tk::Color kButtonRest = 0x00FFFFC0;
-constexpr tk::Color kButtonHover = 0x00C0FFFF;
-constexpr tk::Color kCreditHover = 0x00404080;
-constexpr tk::Color kCreditRest = 0x00C00000;
-constexpr tk::Color kBlue = 0x00FF0000;
-constexpr tk::Color kHintText = 0x00C0FFFF;
+using shell::menu::kBlue;
+using shell::menu::kButtonRest;
+using shell::menu::kHintText;
 constexpr tk::Font kHintFont{.size = 10.5};
 constexpr tk::Font kButtonFont{.size = 12, .bold = true};
 constexpr tk::Font kClassFont{.size = 10.5, .bold = true};
@@ -84,13 +82,10 @@ chonde::chonde(tk::Program& program) : Form(program, kName, kForm, kControls) {
     Command1.Click = [this] { Command1_Click(); };
     Timer1.TimerTick = [this] { Timer1_Timer(); };
 
-    mausang.add(Command2, kButtonHover, kButtonRest, &Label7);
-    mausang.add(CMlambai, kButtonHover, kButtonRest, &Label4);
-    mausang.add(thic, kButtonHover, kButtonRest);
-    mausang.add(THUCHANH, kButtonHover, kButtonRest, &Label8);
-    mausang.add(dangky, kButtonHover, kButtonRest, &Label6);
-    mausang.add(Command1, kButtonHover, kButtonRest);
-    mausang.addFramed(credit, kCreditHover, kCreditRest);
+    shell::menu::bindHover(mausang,
+                           {{Command2, &Label7}, {CMlambai, &Label4}, {thic, nullptr}, {THUCHANH, &Label8},
+                            {dangky, &Label6}, {Command1, nullptr}},
+                           credit);
 }
 
 // Setting the movie file after switching it on starts the advertisement from its beginning.

@@ -1,6 +1,7 @@
 #include "shell/chonde.h"
 
 #include "shell/Form1.h"
+#include "shell/menu_look.h"
 #include "shell/THITHUCHANH.h"
 #include "shell/nhapbaodanh.h"
 #include "shell/nhapbaodanh1.h"
@@ -16,12 +17,9 @@ using tk::ButtonStyle;
 using tk::Design;
 using tk::Kind;
 
-constexpr tk::Color kButtonRest = 0x00FFFFC0;
-constexpr tk::Color kButtonHover = 0x00C0FFFF;
-constexpr tk::Color kCreditHover = 0x00404080;
-constexpr tk::Color kCreditRest = 0x00C00000;
-constexpr tk::Color kBlue = 0x00FF0000;
-constexpr tk::Color kHintText = 0x00C0FFFF;
+using menu::kBlue;
+using menu::kButtonRest;
+using menu::kHintText;
 constexpr tk::Color kBanner = 0x00FFC0C0;
 constexpr tk::Font kHintFont{.size = 10.5};
 
@@ -94,14 +92,10 @@ chonde::chonde(tk::Program& program) : Form(program, kName, kForm, kControls) {
     Timer1.TimerTick = [this] { Timer1_Timer(); };
     Timer3.TimerTick = [this] { Timer3_Timer(); };
 
-    mausang.add(Command2, kButtonHover, kButtonRest, &Label7);
-    mausang.add(CMlambai, kButtonHover, kButtonRest, &Label4);
-    mausang.add(thic, kButtonHover, kButtonRest);
-    mausang.add(THUCHANH, kButtonHover, kButtonRest, &Label8);
-    mausang.add(thiA, kButtonHover, kButtonRest, &Label10);
-    mausang.add(dangky, kButtonHover, kButtonRest, &Label6);
-    mausang.add(Command1, kButtonHover, kButtonRest);
-    mausang.addFramed(credit, kCreditHover, kCreditRest);
+    menu::bindHover(mausang,
+                    {{Command2, &Label7}, {CMlambai, &Label4}, {thic, nullptr}, {THUCHANH, &Label8},
+                     {thiA, &Label10}, {dangky, &Label6}, {Command1, nullptr}},
+                    credit);
 }
 
 // The width of the primary screen in pixels, "0" when the machine cannot tell.
