@@ -4,7 +4,6 @@
 
 #include "shell/chonde.h"
 #include "shell/design_pictures.h"
-#include "shell/system_placement.h"
 
 namespace shell {
 
@@ -36,8 +35,7 @@ const THITHUCHANH::Layout kCompact{
 
 const THITHUCHANH::Layout kWide{
     .form = {.caption = "QUI TRINH THI THUC HANH B2", .width = 13020, .height = 9285,
-             .border = tk::Border::FixedToolWindow, .maximized = true, .start = tk::StartPosition::Manual,
-             .left = kSystemPlacement.left, .top = kSystemPlacement.top},
+             .border = tk::Border::FixedToolWindow, .maximized = true, .start = tk::StartPosition::SystemDefault},
     .controls = {movie({-180, 45, 15360, 10860}, 1), backButton({-135, 405, 900, 735}, 0)},
 };
 
