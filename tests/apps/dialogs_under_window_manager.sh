@@ -2,23 +2,21 @@
 # The 450-question program under a real window manager (openbox), run by the keyboard and mouse
 # as a candidate would: the confirmation and the result dialog stay the topmost window when the
 # candidate clicks the disabled exam screen behind them, and they carry no window-manager buttons.
-# Run under Xvfb: dialogs_under_window_manager.sh <program> <exam window title>
+# Run under Xvfb with a window manager (with_window_manager.sh):
+# dialogs_under_window_manager.sh <program> <exam window title>
 set -uo pipefail
 program="$1"
 exam_title="$2"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-for tool in openbox xdotool xprop; do
+for tool in xdotool xprop; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/setup.sh installs it)"; exit 1; }
 done
 
-openbox >/dev/null 2>&1 &
-wm=$!
 app=""
 cleanup() {
   [ -n "$app" ] && kill "$app" 2>/dev/null
-  kill "$wm" 2>/dev/null
   wait 2>/dev/null
 }
 trap cleanup EXIT
@@ -33,11 +31,6 @@ window() {
   done
   return 1
 }
-
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
 
 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$program" >/dev/null 2>&1 &
 app=$!
