@@ -73,7 +73,9 @@ void placeWindow(QWidget& window, const Form& form, QWidget* owner) {
         if (!screen) return;
         area = screen->availableGeometry();
     }
-    window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+    // QRect::center() rounds down, which puts a window as wide as the screen one pixel off it.
+    QSize frame = window.frameGeometry().size();
+    window.move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
 }
 
 void showWindow(QWidget& window, const Form& form) {

@@ -132,6 +132,13 @@ TEST_F(WindowsTest, MaximizedScreenCoversTheAvailableArea) {
     EXPECT_EQ(t.window(big).size(), QGuiApplication::primaryScreen()->availableGeometry().size());
 }
 
+TEST_F(WindowsTest, CentredScreenAsWideAsTheScreenStartsAtItsEdge) {
+    QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Plain& wide = screen("Wide", {.width = area.width() * 15, .height = 3000, .border = Border::None});
+    show(wide);
+    EXPECT_EQ(t.window(wide).x(), area.x());
+}
+
 TEST_F(WindowsTest, SystemPlacedScreenIsLeftToTheWindowSystem) {
     Plain& placed = screen("SystemPlaced", {.start = tk::StartPosition::SystemDefault});
     show(placed);
