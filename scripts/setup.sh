@@ -3,7 +3,8 @@
 # so a second run costs a dpkg query and nothing more.
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
-          fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth)
+          fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+          openbox xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

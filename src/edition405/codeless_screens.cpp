@@ -1,7 +1,6 @@
 #include "edition405/codeless_screens.h"
 
 #include "shell/design_pictures.h"
-#include "shell/system_placement.h"
 
 namespace edition405 {
 
@@ -17,11 +16,9 @@ const Design kWaitingControls[] = {
 };
 
 const tk::FormDesign kWaiting{.caption = "chodoi", .width = 8580, .height = 5340,
-                              .start = tk::StartPosition::Manual, .left = shell::kSystemPlacement.left,
-                              .top = shell::kSystemPlacement.top};
+                              .start = tk::StartPosition::SystemDefault};
 
-const tk::FormDesign kEmpty{.caption = "Form2", .start = tk::StartPosition::Manual,
-                            .left = shell::kSystemPlacement.left, .top = shell::kSystemPlacement.top};
+const tk::FormDesign kEmpty{.caption = "Form2", .start = tk::StartPosition::SystemDefault};
 
 }  // namespace
 

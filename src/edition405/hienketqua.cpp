@@ -1,7 +1,6 @@
 #include "edition405/hienketqua.h"
 
 #include "edition405/menu_road.h"
-#include "shell/system_placement.h"
 
 namespace edition405 {
 
@@ -37,8 +36,7 @@ const Design kControls[] = {
 };
 
 const tk::FormDesign kForm{.caption = "ket qua", .width = 8568, .height = 4260, .back = kBack,
-                           .start = tk::StartPosition::Manual, .keyPreview = true,
-                           .left = shell::kSystemPlacement.left, .top = shell::kSystemPlacement.top};
+                           .start = tk::StartPosition::SystemDefault, .keyPreview = true};
 
 }  // namespace
 

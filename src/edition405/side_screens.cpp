@@ -12,7 +12,6 @@
 #include "shell/password.h"
 #include "shell/school_texts.h"
 #include "shell/socau.h"
-#include "shell/system_placement.h"
 #include "shell/thutuc.h"
 
 namespace edition405 {
@@ -106,8 +105,7 @@ const Design kProceduresControls[] = {
 
 const shell::thutuc::Page kProcedures{
     .form = {.caption = "Thu tuc ho so thi ", .width = 11652, .height = 8040, .back = kPage,
-             .start = tk::StartPosition::Manual, .left = shell::kSystemPlacement.left,
-             .top = shell::kSystemPlacement.top},
+             .start = tk::StartPosition::SystemDefault},
     .controls = kProceduresControls,
     .back = showMenu,
 };

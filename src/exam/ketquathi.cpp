@@ -12,12 +12,9 @@ using tk::Kind;
 
 constexpr tk::Color kHover = 0x0080C0FF;
 
-// The dialog asks for no place of its own: it stands where the system puts a new window,
-// which the menu's screens take to be 1800 twips from the screen's top-left corner.
 tk::FormDesign formOf(const ketquathi::Variant& v) {
     return {.caption = v.caption, .width = 7830, .height = v.height, .border = tk::Border::Sizable,
-            .start = tk::StartPosition::Manual, .controlBox = false, .keyPreview = true,
-            .left = 1800, .top = 1800};
+            .start = tk::StartPosition::SystemDefault, .controlBox = false, .keyPreview = true};
 }
 
 std::array<Design, 10> controlsOf(const ketquathi::Variant& v) {

@@ -2,7 +2,6 @@
 
 #include "shell/chonde.h"
 #include "shell/design_pictures.h"
-#include "shell/system_placement.h"
 
 namespace shell {
 
@@ -26,8 +25,7 @@ const THITHUCHANH::Layout kCompact{
 
 const THITHUCHANH::Layout kWide{
     .form = {.caption = "QUI TRINH THI THUC HANH B2", .width = 13020, .height = 9285,
-             .border = tk::Border::FixedToolWindow, .maximized = true, .start = tk::StartPosition::Manual,
-             .left = kSystemPlacement.left, .top = kSystemPlacement.top},
+             .border = tk::Border::FixedToolWindow, .maximized = true, .start = tk::StartPosition::SystemDefault},
     .controls = THITHUCHANH::controls({-180, 45, 15360, 10860}, 1, {-135, 405, 900, 735}, 0),
     .back = backToMenu,
 };

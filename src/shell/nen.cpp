@@ -1,15 +1,14 @@
 #include "shell/nen.h"
 
 #include "shell/design_pictures.h"
-#include "shell/system_placement.h"
 
 namespace shell {
 
 namespace {
 
 const tk::FormDesign kForm{.caption = "Chuong trinh thi trac nghiem lai xe  oto", .width = 9300, .height = 6960,
-                           .back = tk::kSysTitleText, .maximized = true, .start = tk::StartPosition::Manual,
-                           .enabled = false, .left = kSystemPlacement.left, .top = kSystemPlacement.top};
+                           .back = tk::kSysTitleText, .maximized = true, .start = tk::StartPosition::SystemDefault,
+                           .enabled = false};
 
 }  // namespace
 

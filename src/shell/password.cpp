@@ -1,7 +1,6 @@
 #include "shell/password.h"
 
 #include "shell/chonde.h"
-#include "shell/system_placement.h"
 
 namespace shell {
 
@@ -19,8 +18,7 @@ const Design kControls[] = {
      .font = {.size = 12}, .tabIndex = 2},
 };
 
-const tk::FormDesign kForm{.caption = "Form3", .width = 5220, .height = 2130, .start = tk::StartPosition::Manual,
-                           .left = kSystemPlacement.left, .top = kSystemPlacement.top};
+const tk::FormDesign kForm{.caption = "Form3", .width = 5220, .height = 2130, .start = tk::StartPosition::SystemDefault};
 
 }  // namespace
 

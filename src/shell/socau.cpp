@@ -1,7 +1,6 @@
 #include "shell/socau.h"
 
 #include "shell/design_pictures.h"
-#include "shell/system_placement.h"
 
 namespace shell {
 
@@ -41,8 +40,7 @@ const Design kControls[] = {
 };
 
 const tk::FormDesign kForm{.caption = "so cau hoi ", .width = 9435, .height = 2700, .back = kDialog,
-                           .start = tk::StartPosition::Manual, .keyPreview = true, .left = kSystemPlacement.left,
-                           .top = kSystemPlacement.top};
+                           .start = tk::StartPosition::SystemDefault, .keyPreview = true};
 
 }  // namespace
 

@@ -5,7 +5,6 @@
 #include "shell/chonde.h"
 #include "shell/design_pictures.h"
 #include "shell/school_texts.h"
-#include "shell/system_placement.h"
 
 namespace shell {
 
@@ -73,7 +72,7 @@ const Design kControls[] = {
 
 const thutuc::Page k450{
     .form = {.caption = "Thu tuc ho so thi ", .width = 11655, .height = 8430, .back = kPage,
-             .start = tk::StartPosition::Manual, .left = kSystemPlacement.left, .top = kSystemPlacement.top},
+             .start = tk::StartPosition::SystemDefault},
     .controls = kControls,
     .back = backToMenu,
 };

@@ -15,6 +15,9 @@ Color backOf(const Design& d) {
     return field ? kSysWindow : kSysButtonFace;
 }
 
+// A movie is a tab stop only where its design gives it a place in the focus order.
+bool tabStopOf(const Design& d) { return d.tabStop && (d.kind != Kind::Movie || d.tabIndex >= 0); }
+
 }  // namespace
 
 Control::Control(Form& form, const Design& d)
@@ -23,7 +26,7 @@ Control::Control(Form& form, const Design& d)
       Caption(d.kind == Kind::TextBox || d.kind == Kind::ComboBox ? "" : d.caption),
       font(d.font), ForeColor(d.fore), BackColor(backOf(d)),
       BackTransparent(d.backTransparent || (d.kind == Kind::Shape && d.back == kKindDefault)),
-      Visible(d.visible), Enabled(d.enabled), TabIndex(d.tabIndex), TabStop(d.tabStop),
+      Visible(d.visible), Enabled(d.enabled), TabIndex(d.tabIndex), TabStop(tabStopOf(d)),
       Alignment(d.align), Style(d.style), BorderStyle(d.border), Stretch(d.stretch),
       WordWrap(d.wordWrap), MaxLength(d.maxLength), Value(d.value),
       X1(d.x1), Y1(d.y1), X2(d.x2), Y2(d.y2), BorderWidth(d.borderWidth), BorderColor(d.fore),
@@ -79,7 +82,7 @@ void Control::SetFocus() { form_->app.setFocus(*this); }
 bool Control::takesFocusByKind() const {
     switch (kind) {
         case Kind::CommandButton: case Kind::CheckBox: case Kind::PictureBox: case Kind::TextBox:
-        case Kind::ComboBox: case Kind::ListBox: case Kind::OptionButton:
+        case Kind::ComboBox: case Kind::ListBox: case Kind::OptionButton: case Kind::Movie:
             return true;
         default:
             return false;

@@ -11,7 +11,8 @@ namespace tk {
 class Program;
 
 enum class Border { None, FixedSingle, Sizable, FixedDialog, FixedToolWindow, SizableToolWindow };
-enum class StartPosition { Manual, CenterOwner, CenterScreen };
+// SystemDefault: where the window system puts a new window that asks for no place.
+enum class StartPosition { Manual, CenterOwner, CenterScreen, SystemDefault };
 
 // Design values of a screen.
 struct FormDesign {

@@ -271,15 +271,16 @@ void Program::mouseUp(Form& f, Control* target, int button, double x, double y) 
         pressed_ = nullptr;
         if (!inputAllowed(f)) return;
         Control* over = deliverable(target);
+        bool clicks = button == kLeftButton;
         if (!c) {
             if (!over) {
                 f.Form_MouseUp(button, 0, x, y);
-                f.Form_Click();
+                if (clicks && f.alive_) f.Form_Click();
             }
             return;
         }
         if (c->MouseUp) c->MouseUp(button, 0, x, y);
-        if (over != c || !c->form().alive_ || !c->Enabled) return;
+        if (!clicks || over != c || !c->form().alive_ || !c->Enabled) return;
         if (c->kind == Kind::OptionButton) {
             for (Control* sib : c->form().children(c->Container))
                 if (sib->kind == Kind::OptionButton) sib->Value = sib == c ? 1 : 0;

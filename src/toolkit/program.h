@@ -23,6 +23,8 @@ enum Key {
     kKeyF4 = 115
 };
 constexpr int kShiftMask = 1;
+// Mouse buttons as the handlers receive them; only the left one clicks.
+enum MouseButton { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
 
 struct Services {
     EventLoop* loop = nullptr;
@@ -87,9 +89,9 @@ public:
     void keyPress(int keyChar);
     void type(const std::string& keys);  // keyDown/keyPress for each ASCII character
     void mouseMove(Form& form, Control* target, int button = 0, double x = 0, double y = 0);
-    void mouseDown(Form& form, Control* target, int button = 1, double x = 0, double y = 0);
-    void mouseUp(Form& form, Control* target, int button = 1, double x = 0, double y = 0);
-    void click(Control& target);  // press and release on the same control
+    void mouseDown(Form& form, Control* target, int button = kLeftButton, double x = 0, double y = 0);
+    void mouseUp(Form& form, Control* target, int button = kLeftButton, double x = 0, double y = 0);
+    void click(Control& target);  // left press and release on the same control
     void activate(Form& form);    // the user brings a window to the front
     void closeByUser(Form& form); // title-bar close: no handler runs
 

@@ -1,6 +1,7 @@
 // Opens screens of one edition one by one in real windows and writes a picture of each, for
-// review: shoot_screens <output folder> <screen>... (shoot_screens_405 for the 405-question one)
-// A screen written as "login:thi" is reached through the road that opens it.
+// review: shoot_screens <output folder> [screen...] (all of them when none is named;
+// shoot_screens_405 for the 405-question edition). Fails when a window that fits on the screen
+// does not lie fully on it.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -8,6 +9,7 @@
 #include <QWindow>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "apps/VelomarOrvanne/edition450.h"
 #include "edition405/register_screens.h"
@@ -41,11 +43,28 @@ void closeEverything(tk::Program& program) {
     wait(100);
 }
 
+#ifdef SHOOT_EDITION405
+const char* const kEveryScreen[] = {"flash", "chonde", "nhapbaodanh1", "nhapbaodanh", "kiemtra", "Form1", "password",
+                                    "thutuc", "THITHUCHANH", "socau", "nen", "chodoi", "Form2", "hienketqua"};
+#else
+const char* const kEveryScreen[] = {"chonde", "nhapbaodanh1", "nhapbaodanh", "Form1", "password", "thutuc",
+                                    "THITHUCHANH", "thuchanh2", "nen", "socau", "ontap", "frhoc", "dayluat", "thi",
+                                    "thib", "thongbao1", "ketquathi", "ketquathiA1", "thiA1", "thiBA1", "thongbao1A1"};
+#endif
+
+// A window larger than the screen cannot lie on it; every other one must.
+bool liesOnTheScreen(const QWidget& window) {
+    QRect frame = window.frameGeometry();
+    QRect area = window.screen()->availableGeometry();
+    bool fits = frame.width() <= area.width() && frame.height() <= area.height();
+    return !fits || area.contains(frame);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: shoot_screens <output folder> <screen>...\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: shoot_screens <output folder> [screen...]\n");
         return 1;
     }
     QApplication qt(argc, argv);
@@ -61,9 +80,10 @@ int main(int argc, char** argv) {
     tk::QtFrontEnd display(program);
     (kEdition405 ? edition405::registerScreens : edition450::registerScreens)(program);
 
+    std::vector<std::string> names(argv + 2, argv + argc);
+    if (names.empty()) names.assign(std::begin(kEveryScreen), std::end(kEveryScreen));
     int failures = 0;
-    for (int i = 2; i < argc; ++i) {
-        std::string name = argv[i];
+    for (const std::string& name : names) {
         closeEverything(program);
         program.dispatch([&] { program.form(name).Show(); });
         wait(700);
@@ -74,9 +94,20 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        QPixmap shot = window->screen()->grabWindow(window->winId());
+        if (!liesOnTheScreen(*window)) {
+            QRect f = window->frameGeometry();
+            std::fprintf(stderr, "%s: window at %d,%d, %d x %d, leaves the screen\n", name.c_str(), f.x(), f.y(),
+                         f.width(), f.height());
+            ++failures;
+        }
+        // The screen's area under the window, frame included: what the user sees there.
+        QRect frame = window->frameGeometry();
+        QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
         QString file = out + "/" + QString::fromStdString(name) + ".png";
-        if (!shot.save(file)) ++failures;
+        if (!shot.save(file)) {
+            std::fprintf(stderr, "%s: no picture of the window\n", name.c_str());
+            ++failures;
+        }
         std::printf("%s\n", file.toLocal8Bit().constData());
     }
     return failures == 0 ? 0 : 1;

@@ -96,6 +96,12 @@ TEST_F(PracticalExamMovie, TheTwoLayoutsDifferOnlyInTheirDesign) {
         EXPECT_EQ((std::array{button.Left, button.Top, button.Width, button.Height}),
                   (std::array{c.button.left, c.button.top, c.button.width, c.button.height}));
         EXPECT_EQ(screen.ShockwaveFlash1.TabIndex < screen.Command1.TabIndex, c.firstInOrder == std::string("ShockwaveFlash1"));
+        EXPECT_EQ(screen.ActiveControl()->name, c.firstInOrder) << "the first of the focus order has the focus";
+        if (screen.ActiveControl() == &screen.ShockwaveFlash1) {
+            p.app.keyPress(tk::kKeySpace);
+            p.app.keyPress(tk::kKeyReturn);
+            EXPECT_EQ(p.app.existing(c.name), &screen) << "keys on the movie do nothing";
+        }
         EXPECT_EQ(screen.Command1.ToolTipText, "TRO VE");
         EXPECT_EQ(screen.ShockwaveFlash1.Movie(), p.folderPath("\\image\\THITH.swf")) << "set while loading";
     }

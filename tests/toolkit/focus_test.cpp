@@ -87,3 +87,35 @@ TEST_F(ToolkitTest, MousePressMovesTheFocusBeforeTheMouseDownHandler) {
     app.mouseDown(p, &p.ctl("tick"));
     EXPECT_EQ(journal(), (std::vector<std::string>{"lost first", "got tick", "down tick, focus on tick"}));
 }
+
+namespace {
+
+const tk::Design kMovieScreen[] = {
+    {.name = "movie", .kind = Kind::Movie, .pos = {0, 0, 3000, 2000}, .tabIndex = 0},
+    {.name = "back", .kind = Kind::CommandButton, .pos = {0, 2100, 1000, 500}, .tabIndex = 1},
+    {.name = "advert", .kind = Kind::Movie, .pos = {3000, 0, 3000, 2000}},
+};
+
+struct MovieScreen : tk::Form {
+    static constexpr const char* kName = "MovieScreen";
+    explicit MovieScreen(tk::Program& p) : Form(p, kName, {}, kMovieScreen) {
+        ctl("back").Click = [] { journal().push_back("click back"); };
+    }
+};
+
+}  // namespace
+
+TEST_F(ToolkitTest, MovieTakesTheFocusWhereItsDesignPlacesItInTheFocusOrder) {
+    MovieScreen& s = app.form<MovieScreen>();
+    s.Show();
+    EXPECT_EQ(s.ActiveControl(), &s.ctl("movie"));
+    for (int key : {int(tk::kKeyReturn), int(tk::kKeySpace), int('1')}) {
+        app.keyDown(key);
+        app.keyPress(key);
+    }
+    EXPECT_TRUE(journal().empty()) << "keys on the movie do nothing";
+    EXPECT_EQ(s.ActiveControl(), &s.ctl("movie"));
+    app.keyDown(tk::kKeyTab);
+    app.keyDown(tk::kKeyTab);
+    EXPECT_EQ(s.ActiveControl(), &s.ctl("movie")) << "a movie without a focus place is no tab stop";
+}

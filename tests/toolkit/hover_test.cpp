@@ -84,3 +84,13 @@ TEST_F(HoverTest, FrameIsLaidOnTheEdgesAndSwapsColoursWhenPressed) {
     EXPECT_FALSE(right.Visible);
     EXPECT_EQ(right.BorderColor, tk::FramedButton::kDark) << "colours stay as the last release left them";
 }
+
+TEST_F(HoverTest, RightPressSinksTheFrameAndNoClickFollows) {
+    t.program.mouseMove(m, &m.ctl("credit"));
+    tk::Control& right = m.ctl("L1");
+    t.program.mouseDown(m, &m.ctl("credit"), tk::kRightButton);
+    EXPECT_EQ(right.BorderColor, tk::FramedButton::kLight) << "sunken";
+    t.program.mouseUp(m, &m.ctl("credit"), tk::kRightButton);
+    EXPECT_EQ(right.BorderColor, tk::FramedButton::kDark) << "raised again";
+    EXPECT_EQ(m.clicks, 0);
+}

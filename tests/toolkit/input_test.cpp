@@ -54,9 +54,29 @@ TEST_F(ToolkitTest, AClickNeedsPressAndReleaseOnTheSameControl) {
     app.mouseDown(p, &p.ctl("second"));
     app.mouseUp(p, &p.ctl("first"));
     EXPECT_EQ(journal(), (std::vector<std::string>{"lost first", "got second"}));
-    app.mouseDown(p, &p.ctl("second"), 2);  // any mouse button
-    app.mouseUp(p, &p.ctl("second"), 2);
-    EXPECT_EQ(journal().back(), "click second");
+}
+
+TEST_F(ToolkitTest, OnlyTheLeftButtonClicksWhileEveryButtonPressesAndReleases) {
+    Panel& p = app.form<Panel>();
+    p.Show();
+    tk::Control& b = p.ctl("second");
+    b.MouseDown = [](int button, int, double, double) { journal().push_back("down " + std::to_string(button)); };
+    b.MouseUp = [](int button, int, double, double) { journal().push_back("up " + std::to_string(button)); };
+    struct Case { int button; std::vector<std::string> expected; };
+    const Case cases[] = {
+        {tk::kLeftButton, {"down 1", "up 1", "click second"}},
+        {tk::kRightButton, {"down 2", "up 2"}},
+        {tk::kMiddleButton, {"down 4", "up 4"}},
+    };
+    for (const Case& c : cases) {
+        p.ctl("first").SetFocus();
+        journal().clear();
+        app.mouseDown(p, &b, c.button);
+        app.mouseUp(p, &b, c.button);
+        std::vector<std::string> expected{"lost first", "got second"};
+        expected.insert(expected.end(), c.expected.begin(), c.expected.end());
+        EXPECT_EQ(journal(), expected) << "button " << c.button << ": any button moves the focus";
+    }
 }
 
 TEST_F(ToolkitTest, TickBoxNeverTogglesItself) {

@@ -34,8 +34,7 @@ void QtFrontEnd::formShown(Form& form) {
     setOwnerWindow(*slot, owner);
     if (firstShow) placeWindow(*slot, form, owner);
     slot->followModel();
-    if (form.design.maximized) slot->showMaximized();
-    else slot->show();
+    showWindow(*slot, form);
 }
 
 void QtFrontEnd::formHidden(Form& form) {

@@ -1,9 +1,11 @@
 #include "toolkit/qt/screen_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "toolkit/program.h"
 #include "toolkit/qt/activation.h"
@@ -42,6 +44,7 @@ void ScreenWindow::followModel() {
     QString title = QString::fromStdString(form_->Caption);
     if (windowTitle() != title) setWindowTitle(title);
     fitClientSize(*this, *form_);
+    keepBelowWhileDisabled(*this, *form_);
     std::size_t look = screenLook(*form_, pressedLook() ? pressedButton_ : nullptr);
     if (look_ == look) return;
     look_ = look;
@@ -60,13 +63,33 @@ bool ScreenWindow::pressedLook() const {
     return form_ && pressedButton_ && pointerOnPressed_ && form_->Enabled && pressedButton_->Enabled;
 }
 
+// A disabled screen that the user activates hands the activation to the program's active
+// screen, the dialog that disabled it.
 bool ScreenWindow::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) {
         bool byUser = activation_.activatedByUser(*this);
         if (byUser && form_ && form_->Visible() && form_->Enabled && program_.activeForm() != form_)
             program_.activate(*form_);
+        else if (byUser && form_ && !form_->Enabled)
+            if (ScreenWindow* active = windowOf(program_.activeForm()); active && active != this)
+                activation_.request(*active);
     }
     return QWidget::event(e);
+}
+
+ScreenWindow* ScreenWindow::windowOf(const Form* form) {
+    if (!form) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* screen = dynamic_cast<ScreenWindow*>(w); screen && screen->form_ == form) return screen;
+    return nullptr;
+}
+
+// The window shows the tooltip of the enabled control under the pointer when the pointer rests.
+void ScreenWindow::followPointer(const Control* c) {
+    QString tip = c && c->Enabled && form_->Enabled ? QString::fromStdString(c->ToolTipText) : QString();
+    if (toolTip() == tip) return;
+    QToolTip::hideText();
+    setToolTip(tip);
 }
 
 // Tab and Shift+Tab belong to the program's focus order, not to Qt's.
@@ -100,6 +123,7 @@ void ScreenWindow::mouseReleaseEvent(QMouseEvent* e) {
 void ScreenWindow::mouseMoveEvent(QMouseEvent* e) {
     if (!form_) return;
     Hit hit = hitAt(e->position());
+    followPointer(hit.control);
     pointerOnPressed_ = pressedButton_ && hit.control == pressedButton_;
     program_.mouseMove(*form_, hit.control, classicButton(e->buttons()), hit.x, hit.y);
 }

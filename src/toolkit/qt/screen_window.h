@@ -42,6 +42,8 @@ private:
         double x, y;
     };
     Hit hitAt(QPointF pixels) const;
+    void followPointer(const Control* underPointer);
+    static ScreenWindow* windowOf(const Form* form);
     bool pressedLook() const;
 
     Program& program_;

@@ -18,20 +18,32 @@ bool fixedSize(const FormDesign& d) {
 
 }  // namespace
 
-Qt::WindowFlags windowFlags(const FormDesign& d) {
+// Owned windows are dialogs because X window managers keep a window above the one it is
+// transient for, and Qt names that one only for dialogs and tool windows.
+Qt::WindowFlags windowFlags(const FormDesign& d, bool owned) {
     bool tool = d.border == Border::FixedToolWindow || d.border == Border::SizableToolWindow;
-    Qt::WindowFlags flags = tool ? Qt::Tool : Qt::Window;
+    Qt::WindowFlags flags = tool ? Qt::Tool : owned ? Qt::Dialog : Qt::Window;
     if (d.border == Border::None) return flags | Qt::FramelessWindowHint;
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (!d.controlBox) return flags;
-    flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // Some window managers (openbox) put their own buttons on every title bar whatever the
+    // Motif hints allow; a window without control box asks for no title bar at all.
+    if (!d.controlBox) return flags | Qt::CustomizeWindowHint;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (d.border == Border::Sizable) flags |= Qt::WindowMinMaxButtonsHint;
     return flags;
 }
 
 void applyWindowStyle(QWidget& window, const Form& form) {
-    window.setWindowFlags(windowFlags(form.design));
+    window.setWindowFlags(windowFlags(form.design, form.owner() != nullptr));
     fitClientSize(window, form);
+}
+
+// Through the platform window: the widget's own flags would recreate a shown window.
+void keepBelowWhileDisabled(QWidget& window, const Form& form) {
+    QWindow* handle = window.windowHandle();
+    if (!handle) return;
+    bool below = !form.Enabled;
+    if (handle->flags().testFlag(Qt::WindowStaysOnBottomHint) != below)
+        handle->setFlag(Qt::WindowStaysOnBottomHint, below);
 }
 
 void fitClientSize(QWidget& window, const Form& form) {
@@ -53,13 +65,23 @@ void placeWindow(QWidget& window, const Form& form, QWidget* owner) {
             break;
         case StartPosition::CenterScreen:
             break;
+        case StartPosition::SystemDefault:
+            return;
     }
     if (area.isNull()) {
         QScreen* screen = QGuiApplication::primaryScreen();
         if (!screen) return;
         area = screen->availableGeometry();
     }
-    window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+    // QRect::center() rounds down, which puts a window as wide as the screen one pixel off it.
+    QSize frame = window.frameGeometry().size();
+    window.move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+}
+
+void showWindow(QWidget& window, const Form& form) {
+    if (!form.design.maximized) return window.show();
+    if (QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
+    window.showMaximized();
 }
 
 void setOwnerWindow(QWidget& window, QWidget* owner) {

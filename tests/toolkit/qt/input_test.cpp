@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include "qt_program.h"
 
@@ -15,7 +16,8 @@ using ::testing::ElementsAre;
 
 // Comments give pixels.
 const Design kDeskDesign[] = {
-    {.name = "ok", .kind = Kind::CommandButton, .pos = {150, 150, 1500, 450}, .caption = "OK", .tabIndex = 0},      // 10,10 100x30
+    {.name = "ok", .kind = Kind::CommandButton, .pos = {150, 150, 1500, 450}, .caption = "OK", .tabIndex = 0,        // 10,10 100x30
+     .tooltip = "Đồng ý"},
     {.name = "next", .kind = Kind::CommandButton, .pos = {150, 750, 1500, 450}, .caption = "Tiếp", .tabIndex = 1},  // 10,50
     {.name = "entry", .kind = Kind::TextBox, .pos = {1800, 150, 1500, 375}, .tabIndex = 2},                         // 120,10 100x25
     {.name = "pad", .kind = Kind::Label, .pos = {1800, 750, 1500, 450}},                                            // 120,50 100x30
@@ -79,6 +81,28 @@ TEST_F(InputTest, ClickNeedsPressAndReleaseOnTheSameButton) {
     QTest::mousePress(&window(), Qt::LeftButton, {}, QPoint(60, 25));
     QTest::mouseRelease(&window(), Qt::LeftButton, {}, QPoint(60, 65));
     EXPECT_TRUE(desk.log.empty());
+}
+
+TEST_F(InputTest, OnlyTheLeftButtonClicks) {
+    QTest::mouseClick(&window(), Qt::RightButton, {}, QPoint(60, 25));
+    QTest::mouseClick(&window(), Qt::MiddleButton, {}, QPoint(60, 25));
+    EXPECT_TRUE(desk.log.empty());
+}
+
+TEST_F(InputTest, RestingOverAControlShowsItsTooltip) {
+    const QPoint onOk(60, 25);
+    moveTo(onOk);
+    EXPECT_EQ(window().toolTip(), QString::fromUtf8("Đồng ý"));
+    QHelpEvent rest(QEvent::ToolTip, onOk, window().mapToGlobal(onOk));
+    QCoreApplication::sendEvent(&window(), &rest);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QString::fromUtf8("Đồng ý"));
+
+    moveTo(QPoint(60, 65));
+    EXPECT_EQ(window().toolTip(), QString()) << "a control without a tooltip text shows none";
+    t.program.dispatch([&] { desk.ctl("ok").Enabled = false; });
+    moveTo(onOk);
+    EXPECT_EQ(window().toolTip(), QString()) << "a disabled control shows none";
 }
 
 TEST_F(InputTest, MouseDownGivesButtonAndPositionInTheControlsTwips) {

@@ -102,12 +102,47 @@ TEST_F(WindowsTest, OwnedScreenStaysInFrontOfItsOwner) {
     show(owned, &owner);
     ASSERT_NE(t.window(owned).windowHandle(), nullptr);
     EXPECT_EQ(t.window(owned).windowHandle()->transientParent(), t.window(owner).windowHandle());
+    EXPECT_EQ(t.window(owned).windowType(), Qt::Dialog) << "X names the transient parent of dialogs only";
 }
 
-TEST_F(WindowsTest, MaximizedScreenShowsMaximized) {
+TEST_F(WindowsTest, DisabledScreenStaysBelowTheOthersUntilEnabledAgain) {
+    Plain& exam = screen("Exam", {.border = Border::None});
+    Plain& dialog = screen("Dialog", {.controlBox = false});
+    show(exam);
+    auto below = [&](tk::Form& f) { return t.window(f).windowHandle()->flags().testFlag(Qt::WindowStaysOnBottomHint); };
+    EXPECT_FALSE(below(exam));
+    t.program.dispatch([&] {
+        dialog.Show();
+        exam.Enabled = false;  // after the dialog's show, as the result dialog is opened
+    });
+    EXPECT_TRUE(below(exam));
+    EXPECT_FALSE(below(dialog));
+    t.program.dispatch([&] {
+        dialog.Close();
+        exam.Enabled = true;
+    });
+    EXPECT_FALSE(below(exam));
+    EXPECT_TRUE(t.window(exam).isVisible()) << "the window is not recreated";
+}
+
+TEST_F(WindowsTest, MaximizedScreenCoversTheAvailableArea) {
     Plain& big = screen("Big", {.maximized = true});
     show(big);
     EXPECT_TRUE(t.window(big).windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_EQ(t.window(big).size(), QGuiApplication::primaryScreen()->availableGeometry().size());
+}
+
+TEST_F(WindowsTest, CentredScreenAsWideAsTheScreenStartsAtItsEdge) {
+    QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Plain& wide = screen("Wide", {.width = area.width() * 15, .height = 3000, .border = Border::None});
+    show(wide);
+    EXPECT_EQ(t.window(wide).x(), area.x());
+}
+
+TEST_F(WindowsTest, SystemPlacedScreenIsLeftToTheWindowSystem) {
+    Plain& placed = screen("SystemPlaced", {.start = tk::StartPosition::SystemDefault});
+    show(placed);
+    EXPECT_FALSE(t.window(placed).testAttribute(Qt::WA_Moved));
 }
 
 TEST_F(WindowsTest, HideKeepsTheWindowAndCloseDestroysIt) {
