@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "exam/exam_screen.h"
 #include "toolkit/values.h"
 
 namespace exam {
@@ -54,11 +55,8 @@ std::array<Design, 10> controlsOf(const ketquathi::Variant& v) {
 }  // namespace
 
 const ketquathi::Variant ketquathi::kB{
-    kName, {"thi", "thib"}, 30, "ketqua", "Bạn đã hoàn thành bài thi trắc nghiệm", 3705, 720,
+    kName, {"thi", "thib", kLoginWidth}, "ketqua", "Bạn đã hoàn thành bài thi trắc nghiệm", 3705, 720,
     tk::kSysTitleText, 0x00004000, 0x00000040, 0x00C00000, &kRoadBackB};
-const ketquathi::Variant ketquathi::kA1{
-    kA1Name, {"thiA1", "thiBA1"}, 20, "KET QUA THI A1", "Bạn đã hoàn thành bài thi trắc nghiệm A1", 3345, 765,
-    tk::kSysButtonFace, 0x00000040, 0x00004080, 0x00004080, &kRoadBackA1};
 
 ketquathi::ketquathi(tk::Program& app, const Variant& variant)
     : Form(app, variant.name, formOf(variant), controlsOf(variant)),
@@ -80,10 +78,10 @@ ketquathi::ketquathi(tk::Program& app, const Variant& variant)
 void ketquathi::Form_Load() { showFigures(); }
 
 void ketquathi::showFigures() {
-    tk::Form& exam = screenInUse(app, variant_.exam);
-    CAUDUNG2.Caption = exam.ctl("socaudung").Caption;
-    daurot2.Caption = exam.ctl("daurot").Caption;
-    causai.Caption = tk::CStr(variant_.slotCount - tk::Val(CAUDUNG2.Caption));
+    auto& exam = dynamic_cast<ExamScreen&>(screenInUse(app, variant_.exam));
+    CAUDUNG2.Caption = exam.rightCount.Caption;
+    daurot2.Caption = exam.verdict.Caption;
+    causai.Caption = tk::CStr(exam.slotCount - tk::Val(CAUDUNG2.Caption));
 }
 
 void ketquathi::Form_KeyPress(int& key) {

@@ -5,18 +5,16 @@
 
 namespace exam {
 
-// The result dialog of an official exam: the counts and the verdict that scoring left on the
-// exam screen in use, and the ways on: review, a new attempt from the menu, the end.
-// `ketquathi` serves the class B and C-D exam, `ketquathiA1` the class A1 exam.
+// The result dialog of an exam: the counts and the verdict that scoring left on the exam
+// screen in use, and the ways on: review, a new attempt, the end. This variant serves the
+// class B and C-D exam; every other exam brings its own.
 class ketquathi : public tk::Form {
 public:
     static constexpr const char* kName = "ketquathi";
-    static constexpr const char* kA1Name = "ketquathiA1";
 
     struct Variant {
         const char* name;
         ScreenPair exam;
-        int slotCount;
         const char* caption;
         const char* heading;
         int height;
@@ -25,7 +23,7 @@ public:
         tk::Color headingColour, resultColour, countColour;
         const RoadBack* road;
     };
-    static const Variant kB, kA1;
+    static const Variant kB;
 
     ketquathi(tk::Program& app, const Variant& variant);
 

@@ -129,7 +129,7 @@ void addSheet(DesignTable& table, const SheetLayout& l, const ExamConfig& config
     table.add(inPanel({.name = "Label1", .kind = Kind::Label, .pos = l.colon, .caption = ":", .font = digits,
                        .fore = kYellow, .back = tk::kBlack, .align = tk::Align::Center}));
     table.add(inPanel({.name = "text2", .kind = Kind::Label, .pos = l.minutes,
-                       .caption = table.keep(tk::CStr(config.minutes)), .font = digits, .fore = kYellow,
+                       .caption = table.keep(tk::CStr(config.sheet.minutes)), .font = digits, .fore = kYellow,
                        .back = tk::kBlack, .align = tk::Align::Right}));
     table.add(inPanel({.name = "text1", .kind = Kind::Label, .pos = l.seconds, .caption = "00", .font = digits,
                        .fore = kYellow, .back = tk::kBlack}));
@@ -146,12 +146,12 @@ void addMechanics(DesignTable& table, const ExamConfig& config) {
     table.add(hiddenLabel("soindex", 0, "1"));
     table.add(hiddenLabel("dem", 0, "0"));
     table.add(hiddenLabel("thoigian", 0, "Label1"));
-    table.add(hiddenLabel("socaudung", 0, ""));
-    table.add(hiddenLabel("daurot", 0, ""));
+    table.add(hiddenLabel(config.result.figures.count, 0, ""));
+    table.add(hiddenLabel(config.result.figures.verdict, 0, ""));
     table.add(hiddenButton("napdeoto", "napde"));
     table.add(hiddenButton("tinhdiem", "Tính điểm "));
-    if (config.blueprint)
-        for (const bank::ExamPool& pool : config.blueprint->pools)
+    if (config.sheet.drawnBy)
+        for (const bank::ExamPool& pool : config.sheet.drawnBy->pools)
             table.add({.name = table.keep(std::string(pool.name)), .kind = Kind::ListBox, .visible = false});
     table.add({.name = "Timer1", .kind = Kind::Timer, .interval = 1000});
     table.add({.name = "Timer3", .kind = Kind::Timer, .interval = 500});

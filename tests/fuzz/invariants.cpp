@@ -29,7 +29,7 @@ bool wholeNumber(const std::string& text) {
 }
 
 std::optional<int> passMarkOf(const exam::ExamScreen& e) {
-    for (const exam::PassMark& scorer : e.config.passMarks)
+    for (const exam::PassMark& scorer : e.config.scoring.passMarks)
         if (!scorer.hangxe || e.hangxethi.Caption == scorer.hangxe) return scorer.mark;
     return std::nullopt;
 }
@@ -38,7 +38,7 @@ int secondsLeft(const exam::ExamScreen& e) {
     return static_cast<int>(tk::Val(e.text2.Caption)) * 60 + static_cast<int>(tk::Val(e.text1.Caption));
 }
 
-bool scored(const exam::ExamScreen& e) { return !e.socaudung.Caption.empty(); }
+bool scored(const exam::ExamScreen& e) { return !e.rightCount.Caption.empty(); }
 
 std::optional<std::string> noFaultReachedTheTop(const Observation& o) {
     if (o.faults.empty()) return std::nullopt;
@@ -88,8 +88,8 @@ std::optional<std::string> theCountdownShowsMinutesAndSeconds(const Observation&
         const std::string& minutes = e->text2.Caption;
         const std::string& seconds = e->text1.Caption;
         bool shape = wholeNumber(minutes) && seconds.size() == 2 && wholeNumber(seconds);
-        bool range = shape && tk::Val(minutes) <= e->config.minutes && tk::Val(seconds) <= 59 &&
-                     (tk::Val(minutes) < e->config.minutes || seconds == "00");
+        bool range = shape && tk::Val(minutes) <= e->config.sheet.minutes && tk::Val(seconds) <= 59 &&
+                     (tk::Val(minutes) < e->config.sheet.minutes || seconds == "00");
         if (!range) return e->name + " shows \"" + minutes + "\":\"" + seconds + "\"";
     }
     return std::nullopt;
@@ -111,7 +111,7 @@ std::optional<std::string> theCountdownKeepsTime(const Observation& o) {
 
 std::optional<std::string> theScoreCountsSlots(const Observation& o) {
     for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
-        const std::string& right = e->socaudung.Caption;
+        const std::string& right = e->rightCount.Caption;
         if (right.empty() || (wholeNumber(right) && tk::Val(right) <= e->slotCount)) continue;
         return e->name + " counts \"" + right + "\" right of " + std::to_string(e->slotCount);
     }
@@ -120,8 +120,8 @@ std::optional<std::string> theScoreCountsSlots(const Observation& o) {
 
 std::optional<std::string> theVerdictFollowsThePassMark(const Observation& o) {
     for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
-        const std::string& right = e->socaudung.Caption;
-        const std::string& verdict = e->daurot.Caption;
+        const std::string& right = e->rightCount.Caption;
+        const std::string& verdict = e->verdict.Caption;
         if (right.empty() && verdict.empty()) continue;
         std::optional<int> mark = passMarkOf(*e);
         std::string expected = mark && !right.empty() ? (tk::Val(right) >= *mark ? exam::kPass : exam::kFail) : "";
@@ -143,8 +143,8 @@ std::optional<std::string> theScoreCountsTheRightAnswers(const Observation& o) {
                 return e->name + " slot " + std::to_string(slot) + " holds the answer code \"" + answer + "\"";
             if (!answer.empty() && answer == e->DA1[slot].Caption) ++right;
         }
-        if (scored(*e) && tk::Val(e->socaudung.Caption) != right)
-            return e->name + " counts " + e->socaudung.Caption + " right where " + std::to_string(right) +
+        if (scored(*e) && tk::Val(e->rightCount.Caption) != right)
+            return e->name + " counts " + e->rightCount.Caption + " right where " + std::to_string(right) +
                    " codes match";
     }
     return std::nullopt;
@@ -152,7 +152,7 @@ std::optional<std::string> theScoreCountsTheRightAnswers(const Observation& o) {
 
 std::optional<std::string> scoringStopsTheCountdown(const Observation& o) {
     for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program))
-        if (!e->socaudung.Caption.empty() && e->Timer1.Enabled) return e->name + " counts down after scoring";
+        if (!e->rightCount.Caption.empty() && e->Timer1.Enabled) return e->name + " counts down after scoring";
     return std::nullopt;
 }
 
@@ -213,11 +213,11 @@ std::optional<std::string> theResultDialogShowsTheScore(const Observation& o) {
     if (exams.size() != 1) return results[0]->name + " is open without its exam screen";
     const exam::ketquathi& d = *results[0];
     const exam::ExamScreen& e = *exams[0];
-    if (e.socaudung.Caption.empty() || e.Enabled) return d.name + " is open beside " + e.name + " that is not scored";
+    if (e.rightCount.Caption.empty() || e.Enabled) return d.name + " is open beside " + e.name + " that is not scored";
     std::string wrong = tk::CStr(e.slotCount - tk::Val(d.CAUDUNG2.Caption));
-    if (d.CAUDUNG2.Caption != e.socaudung.Caption || d.daurot2.Caption != e.daurot.Caption || d.causai.Caption != wrong)
+    if (d.CAUDUNG2.Caption != e.rightCount.Caption || d.daurot2.Caption != e.verdict.Caption || d.causai.Caption != wrong)
         return d.name + " shows \"" + d.CAUDUNG2.Caption + "\", \"" + d.causai.Caption + "\", \"" + d.daurot2.Caption +
-               "\" for \"" + e.socaudung.Caption + "\", \"" + e.daurot.Caption + "\" on " + e.name;
+               "\" for \"" + e.rightCount.Caption + "\", \"" + e.verdict.Caption + "\" on " + e.name;
     return std::nullopt;
 }
 
@@ -234,7 +234,7 @@ std::optional<std::string> theConfirmationWaitsOnADisabledExam(const Observation
 // screen by that width: the login stays loaded, hidden, for as long as the exam screen.
 std::optional<std::string> theExamKeepsItsLogin(const Observation& o) {
     for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
-        if (!e->config.blueprint) continue;
+        if (!e->config.sheet.drawnBy) continue;
         const tk::Form* login = o.program.existing("nhapbaodanh");
         if (!login) return e->name + " is loaded without the login";
         if (login->Visible()) return e->name + " is loaded with the login on view";

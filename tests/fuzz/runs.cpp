@@ -21,7 +21,7 @@ void look(const tk::Program& p, Reach& reach) {
         auto* e = dynamic_cast<exam::ExamScreen*>(f);
         if (!e || !e->Visible()) continue;
         ++reach.onExam;
-        if (e->Enabled && !e->socaudung.Caption.empty()) ++reach.inReview;
+        if (e->Enabled && !e->rightCount.Caption.empty()) ++reach.inReview;
     }
 }
 
