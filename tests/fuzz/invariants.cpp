@@ -134,12 +134,13 @@ std::optional<std::string> theVerdictFollowsThePassMark(const Observation& o) {
 
 // The count is of the slots whose answer code, as the last scoring left it, is the key's.
 std::optional<std::string> theScoreCountsTheRightAnswers(const Observation& o) {
-    static const std::string kCodes[] = {"", "1", "2", "3", "4", "12", "23", "34", "13", "14"};
+    static const std::string kCodes[] = {"", "1", "2", "3", "4", "12", "23", "34", "13", "14", "124", "123"};
     for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+        const auto codes = std::span(kCodes).first(e->config.scoring.patterns == exam::AnswerPatterns::eleven ? 12 : 10);
         int right = 0;
         for (int slot = 1; slot <= e->slotCount; ++slot) {
             const std::string& answer = e->traloi[slot].Caption;
-            if (std::find(std::begin(kCodes), std::end(kCodes), answer) == std::end(kCodes))
+            if (std::find(codes.begin(), codes.end(), answer) == codes.end())
                 return e->name + " slot " + std::to_string(slot) + " holds the answer code \"" + answer + "\"";
             if (!answer.empty() && answer == e->DA1[slot].Caption) ++right;
         }
@@ -242,6 +243,36 @@ std::optional<std::string> theExamKeepsItsLogin(const Observation& o) {
     return std::nullopt;
 }
 
+// A practice sheet reads the review menu's set and width, and its dialog picks the sheet by
+// that width: the review menu stays loaded, hidden, for as long as the practice sheet.
+std::optional<std::string> thePracticeKeepsItsReviewMenu(const Observation& o) {
+    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+        if (!e->config.sheet.fixedSet) continue;
+        const tk::Form* review = o.program.existing("ontap");
+        if (!review) return e->name + " is loaded without the review menu";
+        if (review->Visible()) return e->name + " is loaded with the review menu on view";
+    }
+    return std::nullopt;
+}
+
+// After a scoring that resets the looks, only the key's options show the marked look until
+// answer entry in review changes one.
+std::optional<std::string> theMarkingFramesTheKeyAlone(const Observation& o) {
+    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+        if (e->config.scoring.marking != exam::Marking::afterResettingEveryLook || !scored(*e) || e->Enabled) continue;
+        for (int slot = 1; slot <= e->slotCount; ++slot) {
+            const std::string& key = e->DA1[slot].Caption;
+            for (int option = 1; option <= 4; ++option) {
+                const bool inKey = key.find(static_cast<char>('0' + option)) != std::string::npos;
+                if (e->tick(option, slot).Marked != inKey)
+                    return e->name + " slot " + std::to_string(slot) + " option " + std::to_string(option) +
+                           (inKey ? " is not framed" : " is framed") + " for the key \"" + key + "\"";
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 struct Rule {
     const char* name;
     Check check;
@@ -256,6 +287,8 @@ constexpr Rule kRules[] = {
     {"one exam screen at a time", oneExamScreenAtATime},
     {"one result dialog at a time", oneResultDialogAtATime},
     {"the exam keeps its login", theExamKeepsItsLogin},
+    {"the practice keeps its review menu", thePracticeKeepsItsReviewMenu},
+    {"the marking frames the key alone", theMarkingFramesTheKeyAlone},
     {"the countdown shows minutes and seconds", theCountdownShowsMinutesAndSeconds},
     {"the countdown keeps time", theCountdownKeepsTime},
     {"the score counts slots", theScoreCountsSlots},
