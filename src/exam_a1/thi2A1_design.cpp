@@ -29,12 +29,12 @@ exam::SheetLayout layout() {
     l.escHintPos = {2040, 90, 2265, 270};
     l.classText = "A";
     l.keyHint = "Chọn ý đúng bằng số 1 ---> 4 trên bàn phím";
-    l.hintPanel = {90, 7020, 4215, 660};
+    l.hintPanel = {90, 7020, 3795, 660};
     l.hintPanelBack = tk::kSysButtonFace;
     l.hintFont = 9.75;
-    l.legendRight = {4410, 7035, 2535, 645};
-    l.sampleBox = {6975, 7245, 255, 255};
-    l.legendWrong = {5580, 7380, 1380, 330};
+    l.legendRight = {3960, 7035, 2535, 645};
+    l.sampleBox = {6525, 7245, 255, 255};
+    l.legendWrong = {6825, 7035, 1455, 645};
     l.candidateShown = true;
     l.pictures = {kBatches, 6};
     return l;

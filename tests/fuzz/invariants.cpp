@@ -231,26 +231,15 @@ std::optional<std::string> theConfirmationWaitsOnADisabledExam(const Observation
     return std::nullopt;
 }
 
-// An official exam reads the login's class and screen width, and its dialogs pick the exam
-// screen by that width: the login stays loaded, hidden, for as long as the exam screen.
-std::optional<std::string> theExamKeepsItsLogin(const Observation& o) {
+// An official exam reads the login's class and screen width, a practice sheet the review
+// menu's set and width, and their dialogs pick the sheet by that width: the screen that
+// opened a sheet stays loaded, hidden, for as long as the sheet.
+std::optional<std::string> theExamKeepsTheScreenThatOpenedIt(const Observation& o) {
     for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
-        if (!e->config.sheet.drawnBy) continue;
-        const tk::Form* login = o.program.existing("nhapbaodanh");
-        if (!login) return e->name + " is loaded without the login";
-        if (login->Visible()) return e->name + " is loaded with the login on view";
-    }
-    return std::nullopt;
-}
-
-// A practice sheet reads the review menu's set and width, and its dialog picks the sheet by
-// that width: the review menu stays loaded, hidden, for as long as the practice sheet.
-std::optional<std::string> thePracticeKeepsItsReviewMenu(const Observation& o) {
-    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
-        if (!e->config.sheet.fixedSet) continue;
-        const tk::Form* review = o.program.existing("ontap");
-        if (!review) return e->name + " is loaded without the review menu";
-        if (review->Visible()) return e->name + " is loaded with the review menu on view";
+        const std::string opener = e->config.sheet.fixedSet ? e->config.sheet.fixedSet->screen : "nhapbaodanh";
+        const tk::Form* screen = o.program.existing(opener);
+        if (!screen) return e->name + " is loaded without " + opener;
+        if (screen->Visible()) return e->name + " is loaded with " + opener + " on view";
     }
     return std::nullopt;
 }
@@ -286,8 +275,7 @@ constexpr Rule kRules[] = {
     {"the active screen is on view", theActiveScreenIsOnView},
     {"one exam screen at a time", oneExamScreenAtATime},
     {"one result dialog at a time", oneResultDialogAtATime},
-    {"the exam keeps its login", theExamKeepsItsLogin},
-    {"the practice keeps its review menu", thePracticeKeepsItsReviewMenu},
+    {"the exam keeps the screen that opened it", theExamKeepsTheScreenThatOpenedIt},
     {"the marking frames the key alone", theMarkingFramesTheKeyAlone},
     {"the countdown shows minutes and seconds", theCountdownShowsMinutesAndSeconds},
     {"the countdown keeps time", theCountdownKeepsTime},
