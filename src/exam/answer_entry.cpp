@@ -9,11 +9,12 @@ void ExamScreen::cau_KeyPress(int n, int& key) {
     const int option = key - '0';
     tk::skipOnError([&] {
         if (option < 1 || option > 4) return;
-        const int slot = config.digitKeys == DigitKeys::OwnSlot ? n : static_cast<int>(tk::Val(soindex.Caption));
+        const int slot =
+            config.entry.digits == DigitsActOn::theirOwnSlot ? n : static_cast<int>(tk::Val(soindex.Caption));
         if (option >= 3 && tk::Val(sodapa[slot].Caption) < option) return;
         tk::Control& box = tick(option, slot);
         toggle(box);
-        if (config.digitKeys == DigitKeys::CurrentSlotMarked) box.Marked = box.Value == 1;
+        setLook(box, config.entry.byKey);
     });
     key = 0;
 }
@@ -26,11 +27,16 @@ void ExamScreen::c1_MouseDown(int option, int slot) {
                         tk::Control& box = tick(option, slot);
                         toggle(box);
                         number(option, slot).ForeColor = box.Value == 1 ? kNumberMouseTick : kNumberOther;
+                        setLook(box, config.entry.byMouse);
                     },
                     [&] { chonnutcau(); });
 }
 
 void ExamScreen::toggle(tk::Control& box) { box.Value = box.Value == 0 ? 1 : 0; }
+
+void ExamScreen::setLook(tk::Control& box, TickLook look) {
+    if (look == TickLook::followsTheTick) box.Marked = box.Value == 1;
+}
 
 // Frames marked wrong by scoring stay yellow; every other frame shows its slot's state.
 void ExamScreen::chonmaufr() {

@@ -7,12 +7,43 @@
 
 namespace exam {
 
-// A sheet made of a fixed question set: the set number is the text of a text box of another
-// screen, copied into the sheet's `sode` label when the sheet loads.
+// A fixed question set: its number is the text of a text box of another screen, copied into
+// the sheet's `sode` label when the sheet loads.
 struct FixedSets {
     std::span<const int> (*set)(int number) noexcept;  // slot order; empty when there is no such set
     const char* screen;
     const char* box;
+};
+
+// The sheet: how many slots, where its questions come from, which key marks them and how
+// long the countdown runs.
+struct Sheet {
+    int slots;
+    const bank::ExamBlueprint* drawnBy;  // pools drawn by a blueprint for a candidate of the login, or
+    const FixedSets* fixedSet;           // the fixed set chosen on another screen
+    KeyLookup key;
+    int minutes;
+};
+
+// The opening: the sheet makes question 1 current itself while it loads, or leaves that to
+// the focus it takes once shown.
+enum class Opening { focusMakesQuestion1Current, loadMakesQuestion1Current };
+
+// Answer entry: which slot a digit typed on a question button acts on, and whether a tick
+// or an untick changes the box's look (the marked look for a tick, the ordinary for an untick).
+enum class DigitsActOn { theirOwnSlot, theCurrentSlot };
+enum class TickLook { stays, followsTheTick };
+struct AnswerEntry {
+    DigitsActOn digits;
+    TickLook byKey;
+    TickLook byMouse;
+};
+
+// The finish: Esc and "KẾT THÚC" open a confirmation, or score at once.
+struct Finish {
+    const char* confirmation;  // nullptr: no confirmation
+    static constexpr Finish confirmedBy(const char* dialog) { return {dialog}; }
+    static constexpr Finish atOnce() { return {nullptr}; }
 };
 
 // The pass mark of the scorer for one licence class (the text of `hangxethi`); a class of
@@ -22,30 +53,48 @@ struct PassMark {
     int mark;
 };
 
-enum class DigitKeys {
-    OwnSlot,            // a digit toggles an option of the slot whose button has the focus
-    CurrentSlotMarked,  // a digit toggles an option of the current slot; a tick takes the marked look
+// Tick patterns that form an answer code: the nine of the key, or those and "124" and "123"
+// (four ticks), which no key holds.
+enum class AnswerPatterns { nine, eleven };
+// The marking of the key's options leaves the looks that answer entry gave, or first gives
+// every box the ordinary look.
+enum class Marking { overTheEntryLooks, afterResettingEveryLook };
+enum class AfterScoring { resultThenMarks, marksThenResult };
+
+struct Scoring {
+    std::span<const PassMark> passMarks;  // tried in this order
+    AnswerPatterns patterns;
+    Marking marking;
+    AfterScoring order;
 };
 
-enum class FinishRequest { Confirm, ScoreAtOnce };
+// The hidden labels where scoring leaves the count of right answers and the verdict for the
+// result dialog.
+struct Figures {
+    const char* count;
+    const char* verdict;
+};
 
-enum class AfterScoring { ResultThenMarks, MarksThenResult };
+// The result dialog and the figures it reads, and the road "THI LẠI" takes after the screen
+// has closed itself.
+struct Result {
+    const char* dialog;
+    Figures figures;
+    const RoadBack* retake;
+};
 
 // What makes one exam or practice sheet differ from another; the mechanics are the engine's.
 struct ExamConfig {
-    int slotCount;
-    const bank::ExamBlueprint* blueprint;  // the sheet is drawn from pools, or
-    const FixedSets* fixedSets;            // it is a fixed set
-    KeyLookup key;
-    int minutes;
-    std::span<const PassMark> passMarks;   // tried in this order by the scoring entry
-    DigitKeys digitKeys;
-    FinishRequest finish;
-    const char* confirmation;              // opened by a finish request that asks first
-    AfterScoring afterScoring;
-    const char* resultDialog;
-    const RoadBack* retake;                // "THI LẠI", after the screen has closed itself
+    Sheet sheet;
+    Opening opening;
+    AnswerEntry entry;
+    Finish finish;
+    Scoring scoring;
+    Result result;
 };
+
+// The official exams' figures.
+inline constexpr Figures kExamFigures{"socaudung", "daurot"};
 
 // The staged loading of the question pictures of one layout: batch t on tick t.
 struct PictureSchedule {

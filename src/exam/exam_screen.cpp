@@ -21,18 +21,18 @@ ExamScreen::ExamScreen(tk::Program& program, std::string screenName, const tk::F
                        const PictureSchedule& pictures)
     : Form(program, std::move(screenName), form, controls),
       config(examConfig),
-      slotCount(examConfig.slotCount),
-      cau(buttons(*this, examConfig.slotCount)),
+      slotCount(examConfig.sheet.slots),
+      cau(buttons(*this, examConfig.sheet.slots)),
       fr1(arr("fr1")), c1a(arr("c1a")), c1b(arr("c1b")), c1c(arr("c1c")), c1d(arr("c1d")),
       na(arr("na")), nb(arr("nb")), nc(arr("nc")), nd(arr("nd")), anh(arr("anh")),
       hinh(arr("hinh")), DA1(arr("DA1")), sodapa(arr("sodapa")), traloi(arr("traloi")),
       Picture2(ctl("Picture2", 1)), soindex(ctl("soindex")), dem(ctl("dem")), text1(ctl("text1")),
       text2(ctl("text2")), thoigian(ctl("thoigian")), hangxethi(ctl("hangxethi")),
-      socaudung(ctl("socaudung")), daurot(ctl("daurot")), thoat(ctl("thoat")), thilai(ctl("thilai")),
+      rightCount(ctl(examConfig.result.figures.count)), verdict(ctl(examConfig.result.figures.verdict)), thoat(ctl("thoat")), thilai(ctl("thilai")),
       nhancausai(ctl("nhancausai")), nhancaudung(ctl("nhancaudung")), hopchon(ctl("hopchon")),
       Timer1(ctl("Timer1")), Timer3(ctl("Timer3")), pictures_(pictures) {
-    if (config.blueprint)
-        for (const bank::ExamPool& pool : config.blueprint->pools) {
+    if (config.sheet.drawnBy)
+        for (const bank::ExamPool& pool : config.sheet.drawnBy->pools) {
             tk::Control& list = ctl(std::string(pool.name));
             for (size_t i = 0; i < pool.items.size(); ++i) list.AddItem(bank::pool_item_text(pool, i));
         }
@@ -72,27 +72,30 @@ tk::Control& ExamScreen::number(int option, int slot) const {
 tk::Form& ExamScreen::login() { return app.form("nhapbaodanh"); }
 
 void ExamScreen::Form_Load() {
-    if (config.blueprint) {
+    if (config.sheet.drawnBy) {
         tk::skipOnError([&] { ctl("sobd").Caption = login().ctl("sobaodanh").Text(); },
                         [&] { hangxethi.Caption = login().ctl("hangxe").Caption; });
     } else {
         tk::skipOnError([&] {
-            ctl("sode").Caption = app.form(config.fixedSets->screen).ctl(config.fixedSets->box).Text();
+            const FixedSets& sets = *config.sheet.fixedSet;
+            ctl("sode").Caption = app.form(sets.screen).ctl(sets.box).Text();
         });
     }
     tk::skipOnError([&] { napdeoto_Click(); }, [&] { napdapan(); }, [&] { loadPicture(1); },
-                    [&] { datlaibang(); });
+                    [&] { datlaibang(); }, [&] {
+                        if (config.opening == Opening::loadMakesQuestion1Current) cau_GotFocus(1);
+                    });
 }
 
 void ExamScreen::napdeoto_Click() {
-    if (config.blueprint) drawFromPools();
+    if (config.sheet.drawnBy) drawFromPools();
     else loadFixedSet();
 }
 
 // Each statement is skipped on failure: an index equal to the pool's size names no item, so
 // the slot keeps its built-in number and the pool keeps all its items.
 void ExamScreen::drawFromPools() {
-    const bank::ExamBlueprint& blueprint = *config.blueprint;
+    const bank::ExamBlueprint& blueprint = *config.sheet.drawnBy;
     for (const bank::DrawStep& step : blueprint.steps) {
         tk::Control& pool = ctl(std::string(blueprint.pool_of(step).name));
         tk::skipOnError([&] { app.Randomize(); });
@@ -109,7 +112,7 @@ void ExamScreen::drawFromPools() {
 // A set number that is not a number fails the whole load; a set without an item for a slot
 // leaves that slot its built-in number.
 void ExamScreen::loadFixedSet() {
-    std::span<const int> set = config.fixedSets->set(tk::CInt(ctl("sode").Caption));
+    std::span<const int> set = config.sheet.fixedSet->set(tk::CInt(ctl("sode").Caption));
     if (set.empty()) return;
     for (int i = 1; i <= slotCount; ++i) {
         chiso[i] = i - 1;
@@ -120,7 +123,7 @@ void ExamScreen::loadFixedSet() {
 void ExamScreen::napdapan() {
     std::vector<std::string> numbers;
     for (int i = 1; i <= slotCount; ++i) numbers.push_back(hinh[i].Caption);
-    std::vector<SlotKey> keys = keyFill(numbers, config.key);
+    std::vector<SlotKey> keys = keyFill(numbers, config.sheet.key);
     for (int i = 1; i <= slotCount; ++i) {
         DA1[i].Caption = keys[static_cast<size_t>(i - 1)].code;
         sodapa[i].Caption = keys[static_cast<size_t>(i - 1)].options;

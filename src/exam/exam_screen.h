@@ -59,8 +59,9 @@ public:
     tk::Control& text2;
     tk::Control& thoigian;
     tk::Control& hangxethi;
-    tk::Control& socaudung;
-    tk::Control& daurot;
+    // The figures scoring leaves for the result dialog, in the labels the configuration names.
+    tk::Control& rightCount;
+    tk::Control& verdict;
     tk::Control& thoat;
     tk::Control& thilai;
     tk::Control& nhancausai;
@@ -105,6 +106,7 @@ private:
     void score(int passMark);
     void showResult();
     void danhdaudapan();
+    void setLook(tk::Control& box, TickLook look);
 
     const PictureSchedule& pictures_;
     std::array<int, 452> chiso{};  // the list index drawn for each slot

@@ -36,7 +36,7 @@ void ExamScreen::Timer1_Timer() {
 // still open is closed first, so the sheet cannot change once the time is up.
 void ExamScreen::timeUp() {
     Timer1.setEnabled(false);
-    if (config.confirmation) app.close(config.confirmation);
+    if (config.finish.confirmation) app.close(config.finish.confirmation);
     app.MsgBox(kTimeUpText, 0, kTimeUpTitle);
     tinhdiem_Click();
     if (alive()) text1.Caption = "00";

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "exam/exam_screen.h"
 #include "toolkit/values.h"
 
 namespace exam {
@@ -13,8 +14,8 @@ using tk::Kind;
 constexpr tk::Color kHover = 0x0080C0FF;
 
 tk::FormDesign formOf(const ketquathi::Variant& v) {
-    return {.caption = v.caption, .width = 7830, .height = v.height, .border = tk::Border::Sizable,
-            .start = tk::StartPosition::SystemDefault, .controlBox = false, .keyPreview = true};
+    return {.caption = v.caption, .width = 7830, .height = v.height, .back = v.back, .border = tk::Border::Sizable,
+            .start = v.start, .controlBox = v.closeButton, .keyPreview = true};
 }
 
 std::array<Design, 10> controlsOf(const ketquathi::Variant& v) {
@@ -33,29 +34,28 @@ std::array<Design, 10> controlsOf(const ketquathi::Variant& v) {
         {.name = "Label1", .kind = Kind::Label, .pos = {600, 0, 6732, 492}, .caption = v.heading,
          .font = {.size = 16.5, .bold = true}, .fore = v.headingColour, .backTransparent = true,
          .align = tk::Align::Center},
-        {.name = "Label4", .kind = Kind::Label, .pos = {480, 840, 1695, 495}, .caption = "Số câu đúng  ",
+        {.name = "Label4", .kind = Kind::Label, .pos = {480, 840, v.countCaptionWidth, 495}, .caption = v.countCaption,
          .font = caption, .fore = v.countColour, .backTransparent = true},
-        figureLabel("CAUDUNG2", {2520, 600, 2532, 720}),
+        figureLabel("CAUDUNG2", v.countFigure),
         {.name = "Label3", .kind = Kind::Label, .pos = {480, 1680, 2055, 495}, .caption = "Số câu không đạt",
          .font = caption, .fore = v.countColour, .backTransparent = true},
         figureLabel("causai", {2520, 1440, 2532, 732}),
-        {.name = "Label2", .kind = Kind::Label, .pos = {600, 2400, 1932, 612}, .caption = "Kết quả ",
+        {.name = "Label2", .kind = Kind::Label, .pos = {600, 2400, 1932, 612}, .caption = v.resultCaption,
          .font = figure, .fore = v.resultColour, .backTransparent = true},
         figureLabel("daurot2", {2520, 2400, 2532, 732}),
         commandButton("Command1", v.reviewTop, "Xem lại bài làm ", v.reviewBack, 0),
-        commandButton("Command3", 1560, "Làm lại", tk::kSysButtonFace, 1),
-        commandButton("Command2", 2520, "Kết thúc", tk::kSysButtonFace, 2),
+        commandButton("Command3", v.retryTop, "Làm lại", v.buttonBack, 1),
+        commandButton("Command2", 2520, "Kết thúc", v.buttonBack, 2),
     }};
 }
 
 }  // namespace
 
 const ketquathi::Variant ketquathi::kB{
-    kName, {"thi", "thib"}, 30, "ketqua", "Bạn đã hoàn thành bài thi trắc nghiệm", 3705, 720,
-    tk::kSysTitleText, 0x00004000, 0x00000040, 0x00C00000, &kRoadBackB};
-const ketquathi::Variant ketquathi::kA1{
-    kA1Name, {"thiA1", "thiBA1"}, 20, "KET QUA THI A1", "Bạn đã hoàn thành bài thi trắc nghiệm A1", 3345, 765,
-    tk::kSysButtonFace, 0x00000040, 0x00004080, 0x00004080, &kRoadBackA1};
+    .name = kName, .exam = {"thi", "thib", kLoginWidth}, .caption = "ketqua",
+    .heading = "Bạn đã hoàn thành bài thi trắc nghiệm", .height = 3705, .reviewTop = 720,
+    .reviewBack = tk::kSysTitleText, .headingColour = 0x00004000, .resultColour = 0x00000040,
+    .countColour = 0x00C00000, .road = &kRoadBackB};
 
 ketquathi::ketquathi(tk::Program& app, const Variant& variant)
     : Form(app, variant.name, formOf(variant), controlsOf(variant)),
@@ -77,10 +77,10 @@ ketquathi::ketquathi(tk::Program& app, const Variant& variant)
 void ketquathi::Form_Load() { showFigures(); }
 
 void ketquathi::showFigures() {
-    tk::Form& exam = screenInUse(app, variant_.exam);
-    CAUDUNG2.Caption = exam.ctl("socaudung").Caption;
-    daurot2.Caption = exam.ctl("daurot").Caption;
-    causai.Caption = tk::CStr(variant_.slotCount - tk::Val(CAUDUNG2.Caption));
+    auto& exam = dynamic_cast<ExamScreen&>(screenInUse(app, variant_.exam));
+    CAUDUNG2.Caption = exam.rightCount.Caption;
+    daurot2.Caption = exam.verdict.Caption;
+    causai.Caption = tk::CStr(exam.slotCount - tk::Val(CAUDUNG2.Caption));
 }
 
 void ketquathi::Form_KeyPress(int& key) {
@@ -88,6 +88,8 @@ void ketquathi::Form_KeyPress(int& key) {
 }
 
 void ketquathi::Form_MouseMove(int, int, double, double) { hover_.reset(); }
+
+void ketquathi::titleBarClose() { Command3_Click(); }
 
 // Review: the exam screen comes back live with the key marked, and "THI LẠI" over "KẾT THÚC".
 void ketquathi::Command1_Click() {

@@ -5,27 +5,34 @@
 
 namespace exam {
 
-// The result dialog of an official exam: the counts and the verdict that scoring left on the
-// exam screen in use, and the ways on: review, a new attempt from the menu, the end.
-// `ketquathi` serves the class B and C-D exam, `ketquathiA1` the class A1 exam.
+// The result dialog of an exam: the counts and the verdict that scoring left on the exam
+// screen in use, and the ways on: review, a new attempt, the end. This variant serves the
+// class B and C-D exam; every other exam brings its own.
 class ketquathi : public tk::Form {
 public:
     static constexpr const char* kName = "ketquathi";
-    static constexpr const char* kA1Name = "ketquathiA1";
 
     struct Variant {
         const char* name;
         ScreenPair exam;
-        int slotCount;
         const char* caption;
         const char* heading;
         int height;
         int reviewTop;
         tk::Color reviewBack;
         tk::Color headingColour, resultColour, countColour;
-        const RoadBack* road;
+        const RoadBack* road;  // "Làm lại", after the exam screen has closed
+        tk::Color back = tk::kSysButtonFace;
+        tk::StartPosition start = tk::StartPosition::SystemDefault;
+        bool closeButton = false;
+        const char* countCaption = "Số câu đúng  ";
+        int countCaptionWidth = 1695;
+        const char* resultCaption = "Kết quả ";
+        tk::Rect countFigure{2520, 600, 2532, 720};
+        int retryTop = 1560;
+        tk::Color buttonBack = tk::kSysButtonFace;  // "Làm lại" and "Kết thúc"
     };
-    static const Variant kB, kA1;
+    static const Variant kB;
 
     ketquathi(tk::Program& app, const Variant& variant);
 
@@ -36,6 +43,7 @@ public:
     void Form_Load() override;
     void Form_KeyPress(int& key) override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
+    void titleBarClose() override;  // as "Làm lại"
 
     tk::Control& CAUDUNG2;
     tk::Control& causai;

@@ -13,8 +13,6 @@ void registerScreens(tk::Program& app) {
                        [](tk::Program& p) { return std::make_unique<thongbao1>(p, thongbao1::kB); });
     app.registerScreen(ketquathi::kName,
                        [](tk::Program& p) { return std::make_unique<ketquathi>(p, ketquathi::kB); });
-    app.registerScreen(ketquathi::kA1Name,
-                       [](tk::Program& p) { return std::make_unique<ketquathi>(p, ketquathi::kA1); });
 }
 
 }  // namespace exam

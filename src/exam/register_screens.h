@@ -3,7 +3,7 @@
 
 namespace exam {
 
-// The official exam screens for classes B and C-D, their confirmation and the result dialogs.
+// The official exam screens for classes B and C-D, their confirmation and result dialog.
 void registerScreens(tk::Program& app);
 
 }  // namespace exam

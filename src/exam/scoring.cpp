@@ -1,5 +1,5 @@
-#include "exam/exam_screen.h"
 #include "exam/answer_codes.h"
+#include "exam/exam_screen.h"
 #include "exam/ketquathi.h"
 #include "toolkit/values.h"
 
@@ -14,14 +14,14 @@ void ExamScreen::Form_KeyPress(int& key) {
 // A finish request that reaches the sheet while it is being scored has its answer already.
 void ExamScreen::thoat_Click() {
     if (scoring_) return;
-    if (config.finish == FinishRequest::ScoreAtOnce) return tinhdiem_Click();
+    if (!config.finish.confirmation) return tinhdiem_Click();
     Enabled = false;
-    app.form(config.confirmation).Show();
+    app.form(config.finish.confirmation).Show();
 }
 
 void ExamScreen::thilai_Click() {
     app.close(*this);
-    takeRoadBack(app, *config.retake);
+    takeRoadBack(app, *config.result.retake);
 }
 
 // The scorer whose class the sheet carries scores it; with no such class only the answer
@@ -29,7 +29,7 @@ void ExamScreen::thilai_Click() {
 void ExamScreen::tinhdiem_Click() {
     if (scoring_) return;
     laytraloi();
-    for (const PassMark& scorer : config.passMarks) {
+    for (const PassMark& scorer : config.scoring.passMarks) {
         if (scorer.hangxe && hangxethi.Caption != scorer.hangxe) continue;
         score(scorer.mark);
         return;
@@ -41,12 +41,14 @@ void ExamScreen::tinhdiem_Click() {
 void ExamScreen::laytraloi() {
     for (int i = 1; i <= slotCount; ++i)
         tk::skipOnError([&] {
-            traloi[i].Caption = answerCode({c1a[i].Value, c1b[i].Value, c1c[i].Value, c1d[i].Value});
+            traloi[i].Caption =
+                answerCode({c1a[i].Value, c1b[i].Value, c1c[i].Value, c1d[i].Value}, config.scoring.patterns);
         });
 }
 
 // Letting pending events run may bring input that scores again or closes the screen: the
-// first is ignored, and after the second nothing here is touched again.
+// first is ignored, and after the second nothing here is touched again. A slot that is right
+// now loses the yellow of an earlier scoring.
 void ExamScreen::score(int passMark) {
     struct Guard {
         bool& flag;
@@ -55,15 +57,19 @@ void ExamScreen::score(int passMark) {
     } guard(scoring_);
     int right = 0;
     for (int i = 1; i <= slotCount; ++i) {
-        if (!traloi[i].Caption.empty() && traloi[i].Caption == DA1[i].Caption) ++right;
-        else fr1[i].BackColor = kWrong;
+        if (!traloi[i].Caption.empty() && traloi[i].Caption == DA1[i].Caption) {
+            ++right;
+            if (fr1[i].BackColor == kWrong) fr1[i].BackColor = kAnswered;
+        } else {
+            fr1[i].BackColor = kWrong;
+        }
     }
-    socaudung.Caption = tk::CStr(right);
-    daurot.Caption = right >= passMark ? kPass : kFail;
+    rightCount.Caption = tk::CStr(right);
+    verdict.Caption = right >= passMark ? kPass : kFail;
     Timer1.setEnabled(false);
     app.DoEvents();
     if (!alive()) return;
-    if (config.afterScoring == AfterScoring::ResultThenMarks) {
+    if (config.scoring.order == AfterScoring::resultThenMarks) {
         showResult();
         danhdaudapan();
     } else {
@@ -75,14 +81,16 @@ void ExamScreen::score(int passMark) {
 
 // A result dialog still open from an earlier scoring shows this scoring's figures.
 void ExamScreen::showResult() {
-    bool open = app.existing(config.resultDialog) != nullptr;
-    tk::Form& dialog = app.form(config.resultDialog);
+    bool open = app.existing(config.result.dialog) != nullptr;
+    tk::Form& dialog = app.form(config.result.dialog);
     dialog.Show();
     if (auto* result = dynamic_cast<ketquathi*>(&dialog); open && result) result->showFigures();
 }
 
 void ExamScreen::danhdaudapan() {
     for (int i = 1; i <= slotCount; ++i) {
+        if (config.scoring.marking == Marking::afterResettingEveryLook)
+            for (int option = 1; option <= 4; ++option) tick(option, i).Marked = false;
         std::vector<int> options = markedOptions(tk::Val(DA1[i].Caption));
         for (int option : options) number(option, i).ForeColor = kNumberCorrect;
         for (int option : options) tick(option, i).Marked = true;

@@ -1,20 +1,21 @@
 #include "exam/screen_roads.h"
 
+#include <string_view>
+
 #include "toolkit/values.h"
 
 namespace exam {
 namespace {
 
 constexpr const char* kClosedAfterB[] = {"nhapbaodanh", "ketquathi", "nhapbaodanh1"};
-constexpr const char* kClosedAfterA1[] = {"nhapbaodanh", "ketquathiA1", "nhapbaodanh1"};
 
 }  // namespace
 
 const RoadBack kRoadBackB{kClosedAfterB, "chonde", true};
-const RoadBack kRoadBackA1{kClosedAfterA1, "chonde", true};
 
 tk::Form& screenInUse(tk::Program& app, const ScreenPair& pair) {
-    double width = tk::Val(app.form("nhapbaodanh").ctl("chieux").Caption);
+    if (std::string_view(pair.compact) == pair.wide) return app.form(pair.compact);
+    double width = tk::Val(app.form(pair.width.screen).ctl(pair.width.label).Caption);
     return app.form(width == 800 ? pair.compact : pair.wide);
 }
 

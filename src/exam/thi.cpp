@@ -12,18 +12,14 @@ constexpr PassMark kPassMarks[] = {{"B", 26}, {"C", 28}};
 }  // namespace
 
 const ExamConfig kExamB{
-    .slotCount = 30,
-    .blueprint = &bank::exam_b::cautrucde(),
-    .fixedSets = nullptr,
-    .key = &bank::bangdapan,
-    .minutes = 20,
-    .passMarks = kPassMarks,
-    .digitKeys = DigitKeys::OwnSlot,
-    .finish = FinishRequest::Confirm,
-    .confirmation = "thongbao1",
-    .afterScoring = AfterScoring::ResultThenMarks,
-    .resultDialog = "ketquathi",
-    .retake = &kRoadBackB,
+    .sheet = {.slots = 30, .drawnBy = &bank::exam_b::cautrucde(), .fixedSet = nullptr, .key = &bank::bangdapan,
+              .minutes = 20},
+    .opening = Opening::focusMakesQuestion1Current,
+    .entry = {.digits = DigitsActOn::theirOwnSlot, .byKey = TickLook::stays, .byMouse = TickLook::stays},
+    .finish = Finish::confirmedBy("thongbao1"),
+    .scoring = {.passMarks = kPassMarks, .patterns = AnswerPatterns::nine, .marking = Marking::overTheEntryLooks,
+                .order = AfterScoring::resultThenMarks},
+    .result = {.dialog = "ketquathi", .figures = kExamFigures, .retake = &kRoadBackB},
 };
 
 thi::thi(tk::Program& app, Layout layout)

@@ -30,7 +30,7 @@ std::array<Design, 3> controlsOf(const thongbao1::Variant& v) {
 
 }  // namespace
 
-const thongbao1::Variant thongbao1::kB{kName, {"thi", "thib"}, tk::Border::Sizable, 945, 3555, false};
+const thongbao1::Variant thongbao1::kB{kName, {"thi", "thib", kLoginWidth}, tk::Border::Sizable, 945, 3555, false};
 
 thongbao1::thongbao1(tk::Program& app, const Variant& variant)
     : Form(app, variant.name, formOf(variant), controlsOf(variant)),

@@ -78,6 +78,8 @@ public:
     virtual void Form_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void Form_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void Form_Click() {}
+    // What the title-bar close does: it closes the screen, unless the screen has a road of its own.
+    virtual void titleBarClose();
 
 private:
     friend class Program;

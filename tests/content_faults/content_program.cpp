@@ -34,10 +34,10 @@ void finishReviewAndStartAgain(ContentProgram& p, exam::ExamScreen& sheet) {
     }
     for (int round = 0; round < 2; ++round) {
         app.keyPress(tk::kKeyEscape);
-        p.click(sheet.config.confirmation, "Command1");
-        if (round == 0) p.click(sheet.config.resultDialog, "Command1");
+        p.click(sheet.config.finish.confirmation, "Command1");
+        if (round == 0) p.click(sheet.config.result.dialog, "Command1");
     }
-    p.click(sheet.config.resultDialog, "Command3");
+    p.click(sheet.config.result.dialog, "Command3");
 }
 
 }  // namespace contentfaults

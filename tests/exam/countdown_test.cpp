@@ -47,7 +47,7 @@ TEST_F(ExamCountdown, TimeUpStopsTheClockThenTellsThenScoresOnce) {
     EXPECT_EQ(t.messages.shown[0].style, 0) << "the OK button alone";
     EXPECT_EQ(t.messages.shown[0].title, "THONG BAO CUA MAY TINH ");
     EXPECT_EQ(clock(sheet), "0:00");
-    EXPECT_EQ(sheet.socaudung.Caption, "0");
+    EXPECT_EQ(sheet.rightCount.Caption, "0");
     EXPECT_NE(app.existing("ketquathi"), nullptr);
     EXPECT_FALSE(sheet.Enabled);
     t.advance(60 * 1000);
@@ -67,7 +67,7 @@ TEST_F(ExamCountdown, TimeUpClosesAnOpenConfirmationBeforeScoring) {
     EXPECT_EQ(t.messages.shown.size(), 1u);
     EXPECT_EQ(app.existing("thongbao1"), nullptr);
     EXPECT_NE(app.existing("ketquathi"), nullptr);
-    EXPECT_EQ(sheet.daurot.Caption, exam::kFail);
+    EXPECT_EQ(sheet.verdict.Caption, exam::kFail);
 }
 
 TEST_F(ExamCountdown, ConfirmedEndLeavesTheClockWhereItStood) {

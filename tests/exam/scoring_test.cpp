@@ -34,8 +34,8 @@ TEST_F(ExamScoring, PassMarksDependOnTheClass) {
         ExamScreen& sheet = examtest::openExam(app, c.hangxe);
         examtest::answerRight(sheet, c.right);
         examtest::finishAndConfirm(app);
-        EXPECT_EQ(sheet.socaudung.Caption, std::to_string(c.right)) << c.hangxe << c.right;
-        EXPECT_EQ(sheet.daurot.Caption, c.verdict) << c.hangxe << c.right;
+        EXPECT_EQ(sheet.rightCount.Caption, std::to_string(c.right)) << c.hangxe << c.right;
+        EXPECT_EQ(sheet.verdict.Caption, c.verdict) << c.hangxe << c.right;
         for (int slot = 1; slot <= 30; ++slot)
             EXPECT_EQ(sheet.fr1[slot].BackColor == kWrong, slot > c.right) << c.hangxe << c.right << " slot " << slot;
         EXPECT_FALSE(sheet.Enabled);
@@ -51,7 +51,7 @@ TEST_F(ExamScoring, TicksThatFormNoCodeAreNoAnswer) {
     examtest::tickCode(sheet, 4, "123");
     examtest::tickCode(sheet, 5, "");
     examtest::finishAndConfirm(app);
-    EXPECT_EQ(sheet.socaudung.Caption, "27");
+    EXPECT_EQ(sheet.rightCount.Caption, "27");
     for (int slot : {3, 4, 5}) {
         EXPECT_EQ(sheet.traloi[slot].Caption, "") << slot;
         EXPECT_EQ(sheet.fr1[slot].BackColor, kWrong) << slot;
@@ -102,7 +102,7 @@ TEST_F(ExamScoring, AnotherClassTextOnlyFormsTheCodes) {
         examtest::answerRight(sheet, 30);
         examtest::finishAndConfirm(app);
         EXPECT_EQ(sheet.traloi[1].Caption, sheet.DA1[1].Caption) << hangxe;
-        EXPECT_EQ(sheet.socaudung.Caption, "") << hangxe;
+        EXPECT_EQ(sheet.rightCount.Caption, "") << hangxe;
         EXPECT_EQ(app.existing("ketquathi"), nullptr) << hangxe;
         EXPECT_TRUE(sheet.Enabled) << hangxe;
         EXPECT_TRUE(t.clock.running(sheet.Timer1)) << hangxe;
@@ -114,7 +114,7 @@ TEST_F(ExamScoring, ReviewChangesCountAtTheNextScoring) {
     ExamScreen& sheet = examtest::openExam(app, "B", "1024");
     examtest::answerRight(sheet, 27);
     examtest::finishAndConfirm(app);
-    EXPECT_EQ(sheet.socaudung.Caption, "27");
+    EXPECT_EQ(sheet.rightCount.Caption, "27");
     app.click(app.form("ketquathi").ctl("Command1"));
     app.click(sheet.cau[2]);
     app.type("1");  // question 22 is "12": unticking option 1 leaves "2", now wrong
@@ -124,14 +124,16 @@ TEST_F(ExamScoring, ReviewChangesCountAtTheNextScoring) {
     app.type(sheet.DA1[28].Caption);
     app.click(sheet.cau[1]);
     app.type("12");  // question 1 is "12": every tick removed, no answer now
+    examtest::tickCode(sheet, 29, sheet.DA1[29].Caption);  // corrected where no focus passed
     examtest::finishAndConfirm(app);
-    EXPECT_EQ(sheet.socaudung.Caption, "26");
+    EXPECT_EQ(sheet.rightCount.Caption, "27");
+    EXPECT_EQ(sheet.fr1[29].BackColor, kAnswered) << "a slot right now is no longer yellow";
     EXPECT_EQ(sheet.traloi[1].Caption, "");
     EXPECT_EQ(sheet.traloi[2].Caption, "2");
     EXPECT_EQ(sheet.traloi[28].Caption, sheet.DA1[28].Caption);
     EXPECT_EQ(sheet.fr1[1].BackColor, kWrong);
     auto& result = dynamic_cast<ketquathi&>(app.form("ketquathi"));
-    EXPECT_EQ(result.CAUDUNG2.Caption, "26") << "a new dialog with the new figures";
+    EXPECT_EQ(result.CAUDUNG2.Caption, "27") << "a new dialog with the new figures";
     EXPECT_EQ(result.daurot2.Caption, kPass);
 }
 
@@ -162,7 +164,7 @@ TEST_F(ExamScoring, PendingEventsNeitherScoreAgainNorTouchAClosedScreen) {
     });
     scoreDirectly(sheet);
     EXPECT_EQ(scoringsSeen, 1);
-    EXPECT_EQ(sheet.socaudung.Caption, "25");
+    EXPECT_EQ(sheet.rightCount.Caption, "25");
     EXPECT_EQ(dynamic_cast<ketquathi&>(app.form("ketquathi")).CAUDUNG2.Caption, "25");
 
     app.click(app.form("ketquathi").ctl("Command3"));

@@ -51,7 +51,7 @@ TEST_F(ExamSheetVariants, FifteenMinutesRunOutAfter899Ticks) {
     EXPECT_TRUE(t.messages.shown.empty());
     t.advance(1000);
     EXPECT_EQ(t.messages.shown.size(), 1u);
-    EXPECT_EQ(sheet.daurot.Caption, kFail);
+    EXPECT_EQ(sheet.verdict.Caption, kFail);
     EXPECT_NE(app.existing("ketquathiA1"), nullptr);
 }
 
@@ -93,8 +93,8 @@ TEST_F(ExamSheetVariants, APracticeSheetScoresAtOnceAndMarksBeforeItsResult) {
         if (byEsc) app.keyPress(tk::kKeyEscape);
         else app.click(sheet.thoat);
         EXPECT_EQ(app.existing("thongbao1"), nullptr) << "no confirmation";
-        EXPECT_EQ(sheet.socaudung.Caption, "16");
-        EXPECT_EQ(sheet.daurot.Caption, kPass);
+        EXPECT_EQ(sheet.rightCount.Caption, "16");
+        EXPECT_EQ(sheet.verdict.Caption, kPass);
         EXPECT_FALSE(sheet.Enabled);
         EXPECT_NE(app.existing("practiceResult"), nullptr);
         sheet.Enabled = true;

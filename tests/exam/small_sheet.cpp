@@ -4,6 +4,7 @@
 #include "bank/exam_pools_a1.h"
 #include "bank/practice_sets.h"
 #include "exam/sheet_design.h"
+#include "exam_a1/ketquathiA1.h"
 #include "toolkit/values.h"
 
 namespace examtest {
@@ -48,7 +49,7 @@ const Design kOwnControls[] = {
 void fill(exam::DesignTable& table, const exam::ExamConfig& config, std::span<const int> builtin) {
     for (const Design& row : kOwnControls) table.add(row);
     table.add({.name = "text2", .kind = Kind::Label, .pos = {1845, 0, 400, 375},
-               .caption = table.keep(tk::CStr(config.minutes)), .container = "Picture2", .containerIndex = 1});
+               .caption = table.keep(tk::CStr(config.sheet.minutes)), .container = "Picture2", .containerIndex = 1});
     exam::addSlots(table, kGrid, builtin);
     exam::addMechanics(table, config);
 }
@@ -70,33 +71,26 @@ public:
 }  // namespace
 
 const exam::ExamConfig kA1Rules{
-    .slotCount = 20,
-    .blueprint = &bank::exam_a1::cautrucde(),
-    .fixedSets = nullptr,
-    .key = &bank::bangdapan,
-    .minutes = 15,
-    .passMarks = kAnyClass16,
-    .digitKeys = exam::DigitKeys::OwnSlot,
-    .finish = exam::FinishRequest::ScoreAtOnce,
-    .confirmation = nullptr,
-    .afterScoring = exam::AfterScoring::MarksThenResult,
-    .resultDialog = "ketquathiA1",
-    .retake = &exam::kRoadBackA1,
+    .sheet = {.slots = 20, .drawnBy = &bank::exam_a1::cautrucde(), .fixedSet = nullptr, .key = &bank::bangdapan,
+              .minutes = 15},
+    .opening = exam::Opening::focusMakesQuestion1Current,
+    .entry = {.digits = exam::DigitsActOn::theirOwnSlot, .byKey = exam::TickLook::stays,
+              .byMouse = exam::TickLook::stays},
+    .finish = exam::Finish::atOnce(),
+    .scoring = {.passMarks = kAnyClass16, .patterns = exam::AnswerPatterns::nine,
+                .marking = exam::Marking::overTheEntryLooks, .order = exam::AfterScoring::marksThenResult},
+    .result = {.dialog = "ketquathiA1", .figures = exam::kExamFigures, .retake = &exam_a1::kRoadBackA1},
 };
 
 const exam::ExamConfig kPracticeRules{
-    .slotCount = 20,
-    .blueprint = nullptr,
-    .fixedSets = &kA1Sets,
-    .key = &bank::bangdapan,
-    .minutes = 15,
-    .passMarks = kAnyClass16,
-    .digitKeys = exam::DigitKeys::CurrentSlotMarked,
-    .finish = exam::FinishRequest::ScoreAtOnce,
-    .confirmation = nullptr,
-    .afterScoring = exam::AfterScoring::MarksThenResult,
-    .resultDialog = PracticeResult::kName,
-    .retake = &kBackToReviewMenu,
+    .sheet = {.slots = 20, .drawnBy = nullptr, .fixedSet = &kA1Sets, .key = &bank::bangdapan, .minutes = 15},
+    .opening = exam::Opening::focusMakesQuestion1Current,
+    .entry = {.digits = exam::DigitsActOn::theCurrentSlot, .byKey = exam::TickLook::followsTheTick,
+              .byMouse = exam::TickLook::stays},
+    .finish = exam::Finish::atOnce(),
+    .scoring = {.passMarks = kAnyClass16, .patterns = exam::AnswerPatterns::nine,
+                .marking = exam::Marking::overTheEntryLooks, .order = exam::AfterScoring::marksThenResult},
+    .result = {.dialog = PracticeResult::kName, .figures = exam::kExamFigures, .retake = &kBackToReviewMenu},
 };
 
 namespace {
@@ -127,6 +121,8 @@ void registerSmallSheets(tk::Program& app) {
         return std::make_unique<SmallSheet>(p, "practiceSheet", kPracticeRules, practiceDesign());
     });
     app.registerScreen<PracticeResult>();
+    app.registerScreen(exam_a1::kKetquathiA1.name,
+                       [](tk::Program& p) { return std::make_unique<exam::ketquathi>(p, exam_a1::kKetquathiA1); });
 }
 
 }  // namespace examtest

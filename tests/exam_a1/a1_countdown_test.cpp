@@ -46,8 +46,8 @@ TEST_F(A1Countdown, FifteenMinutesRunOutAfter899Ticks) {
         EXPECT_EQ(t.messages.shown[0].title, "THONG BAO CUA MAY TINH ");
         EXPECT_EQ(t.messages.shown[0].style, 0) << "the OK button alone";
         EXPECT_EQ(clock(sheet), "0:00");
-        EXPECT_EQ(sheet.socaudung.Caption, "16");
-        EXPECT_EQ(sheet.daurot.Caption, kPass);
+        EXPECT_EQ(sheet.rightCount.Caption, "16");
+        EXPECT_EQ(sheet.verdict.Caption, kPass);
         EXPECT_TRUE(sheet.nhancaudung.Visible) << "the key is marked";
         EXPECT_EQ(a1test::result(app).CAUDUNG2.Caption, "16");
         EXPECT_FALSE(sheet.Enabled);

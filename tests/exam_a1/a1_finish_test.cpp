@@ -76,8 +76,8 @@ TEST_F(A1Finish, SixteenPassAndFifteenFail) {
     };
     for (const Case& c : cases) {
         ExamScreen& sheet = scored(c.right, c.right % 2 ? 800 : 1024);
-        EXPECT_EQ(sheet.socaudung.Caption, c.counted);
-        EXPECT_EQ(sheet.daurot.Caption, c.verdict) << c.right;
+        EXPECT_EQ(sheet.rightCount.Caption, c.counted);
+        EXPECT_EQ(sheet.verdict.Caption, c.verdict) << c.right;
         for (int slot = 1; slot <= 20; ++slot)
             EXPECT_EQ(sheet.fr1[slot].BackColor == kWrong, slot > c.right) << c.right << " slot " << slot;
         EXPECT_FALSE(sheet.Enabled);
@@ -182,7 +182,7 @@ TEST_F(A1Finish, EachScoringFormsTheCodesFromTheTicksAsTheyAreNow) {
     a1test::confirmEnd(app);
     EXPECT_EQ(sheet.traloi[1].Caption, "") << "three ticks form no code and leave no answer";
     EXPECT_EQ(sheet.traloi[5].Caption, "12");
-    EXPECT_EQ(sheet.socaudung.Caption, "18");
+    EXPECT_EQ(sheet.rightCount.Caption, "18");
     EXPECT_EQ(a1test::result(app).CAUDUNG2.Caption, "18") << "a new dialog with the new figures";
     EXPECT_EQ(sheet.fr1[1].BackColor, kWrong);
 }

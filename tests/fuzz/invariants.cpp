@@ -32,7 +32,7 @@ bool wholeNumber(const std::string& text) {
 }
 
 std::optional<int> passMarkOf(const exam::ExamScreen& e) {
-    for (const exam::PassMark& scorer : e.config.passMarks)
+    for (const exam::PassMark& scorer : e.config.scoring.passMarks)
         if (!scorer.hangxe || e.hangxethi.Caption == scorer.hangxe) return scorer.mark;
     return std::nullopt;
 }
@@ -41,7 +41,7 @@ int secondsLeft(const exam::ExamScreen& e) {
     return static_cast<int>(tk::Val(e.text2.Caption)) * 60 + static_cast<int>(tk::Val(e.text1.Caption));
 }
 
-bool scored(const exam::ExamScreen& e) { return !e.socaudung.Caption.empty(); }
+bool scored(const exam::ExamScreen& e) { return !e.rightCount.Caption.empty(); }
 
 std::optional<std::string> noFaultReachedTheTop(const Observation& o) {
     if (o.faults.empty()) return std::nullopt;
@@ -91,8 +91,8 @@ std::optional<std::string> theCountdownShowsMinutesAndSeconds(const Observation&
         const std::string& minutes = e->text2.Caption;
         const std::string& seconds = e->text1.Caption;
         bool shape = wholeNumber(minutes) && seconds.size() == 2 && wholeNumber(seconds);
-        bool range = shape && tk::Val(minutes) <= e->config.minutes && tk::Val(seconds) <= 59 &&
-                     (tk::Val(minutes) < e->config.minutes || seconds == "00");
+        bool range = shape && tk::Val(minutes) <= e->config.sheet.minutes && tk::Val(seconds) <= 59 &&
+                     (tk::Val(minutes) < e->config.sheet.minutes || seconds == "00");
         if (!range) return e->name + " shows \"" + minutes + "\":\"" + seconds + "\"";
     }
     return std::nullopt;
@@ -114,7 +114,7 @@ std::optional<std::string> theCountdownKeepsTime(const Observation& o) {
 
 std::optional<std::string> theScoreCountsSlots(const Observation& o) {
     for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
-        const std::string& right = e->socaudung.Caption;
+        const std::string& right = e->rightCount.Caption;
         if (right.empty() || (wholeNumber(right) && tk::Val(right) <= e->slotCount)) continue;
         return e->name + " counts \"" + right + "\" right of " + std::to_string(e->slotCount);
     }
@@ -123,8 +123,8 @@ std::optional<std::string> theScoreCountsSlots(const Observation& o) {
 
 std::optional<std::string> theVerdictFollowsThePassMark(const Observation& o) {
     for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
-        const std::string& right = e->socaudung.Caption;
-        const std::string& verdict = e->daurot.Caption;
+        const std::string& right = e->rightCount.Caption;
+        const std::string& verdict = e->verdict.Caption;
         if (right.empty() && verdict.empty()) continue;
         std::optional<int> mark = passMarkOf(*e);
         std::string expected = mark && !right.empty() ? (tk::Val(right) >= *mark ? exam::kPass : exam::kFail) : "";
@@ -137,17 +137,18 @@ std::optional<std::string> theVerdictFollowsThePassMark(const Observation& o) {
 
 // The count is of the slots whose answer code, as the last scoring left it, is the key's.
 std::optional<std::string> theScoreCountsTheRightAnswers(const Observation& o) {
-    static const std::string kCodes[] = {"", "1", "2", "3", "4", "12", "23", "34", "13", "14"};
+    static const std::string kCodes[] = {"", "1", "2", "3", "4", "12", "23", "34", "13", "14", "124", "123"};
     for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+        const auto codes = std::span(kCodes).first(e->config.scoring.patterns == exam::AnswerPatterns::eleven ? 12 : 10);
         int right = 0;
         for (int slot = 1; slot <= e->slotCount; ++slot) {
             const std::string& answer = e->traloi[slot].Caption;
-            if (std::find(std::begin(kCodes), std::end(kCodes), answer) == std::end(kCodes))
+            if (std::find(codes.begin(), codes.end(), answer) == codes.end())
                 return e->name + " slot " + std::to_string(slot) + " holds the answer code \"" + answer + "\"";
             if (!answer.empty() && answer == e->DA1[slot].Caption) ++right;
         }
-        if (scored(*e) && tk::Val(e->socaudung.Caption) != right)
-            return e->name + " counts " + e->socaudung.Caption + " right where " + std::to_string(right) +
+        if (scored(*e) && tk::Val(e->rightCount.Caption) != right)
+            return e->name + " counts " + e->rightCount.Caption + " right where " + std::to_string(right) +
                    " codes match";
     }
     return std::nullopt;
@@ -155,7 +156,7 @@ std::optional<std::string> theScoreCountsTheRightAnswers(const Observation& o) {
 
 std::optional<std::string> scoringStopsTheCountdown(const Observation& o) {
     for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program))
-        if (!e->socaudung.Caption.empty() && e->Timer1.Enabled) return e->name + " counts down after scoring";
+        if (!e->rightCount.Caption.empty() && e->Timer1.Enabled) return e->name + " counts down after scoring";
     return std::nullopt;
 }
 
@@ -216,11 +217,11 @@ std::optional<std::string> theResultDialogShowsTheScore(const Observation& o) {
     if (exams.size() != 1) return results[0]->name + " is open without its exam screen";
     const exam::ketquathi& d = *results[0];
     const exam::ExamScreen& e = *exams[0];
-    if (e.socaudung.Caption.empty() || e.Enabled) return d.name + " is open beside " + e.name + " that is not scored";
+    if (e.rightCount.Caption.empty() || e.Enabled) return d.name + " is open beside " + e.name + " that is not scored";
     std::string wrong = tk::CStr(e.slotCount - tk::Val(d.CAUDUNG2.Caption));
-    if (d.CAUDUNG2.Caption != e.socaudung.Caption || d.daurot2.Caption != e.daurot.Caption || d.causai.Caption != wrong)
+    if (d.CAUDUNG2.Caption != e.rightCount.Caption || d.daurot2.Caption != e.verdict.Caption || d.causai.Caption != wrong)
         return d.name + " shows \"" + d.CAUDUNG2.Caption + "\", \"" + d.causai.Caption + "\", \"" + d.daurot2.Caption +
-               "\" for \"" + e.socaudung.Caption + "\", \"" + e.daurot.Caption + "\" on " + e.name;
+               "\" for \"" + e.rightCount.Caption + "\", \"" + e.verdict.Caption + "\" on " + e.name;
     return std::nullopt;
 }
 
@@ -233,14 +234,33 @@ std::optional<std::string> theConfirmationWaitsOnADisabledExam(const Observation
     return std::nullopt;
 }
 
-// An official exam reads the login's class and screen width, and its dialogs pick the exam
-// screen by that width: the login stays loaded, hidden, for as long as the exam screen.
-std::optional<std::string> theExamKeepsItsLogin(const Observation& o) {
+// An official exam reads the login's class and screen width, a practice sheet the review
+// menu's set and width, and their dialogs pick the sheet by that width: the screen that
+// opened a sheet stays loaded, hidden, for as long as the sheet.
+std::optional<std::string> theExamKeepsTheScreenThatOpenedIt(const Observation& o) {
     for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
-        if (!e->config.blueprint) continue;
-        const tk::Form* login = o.program.existing("nhapbaodanh");
-        if (!login) return e->name + " is loaded without the login";
-        if (login->Visible()) return e->name + " is loaded with the login on view";
+        const std::string opener = e->config.sheet.fixedSet ? e->config.sheet.fixedSet->screen : "nhapbaodanh";
+        const tk::Form* screen = o.program.existing(opener);
+        if (!screen) return e->name + " is loaded without " + opener;
+        if (screen->Visible()) return e->name + " is loaded with " + opener + " on view";
+    }
+    return std::nullopt;
+}
+
+// After a scoring that resets the looks, only the key's options show the marked look until
+// answer entry in review changes one.
+std::optional<std::string> theMarkingFramesTheKeyAlone(const Observation& o) {
+    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+        if (e->config.scoring.marking != exam::Marking::afterResettingEveryLook || !scored(*e) || e->Enabled) continue;
+        for (int slot = 1; slot <= e->slotCount; ++slot) {
+            const std::string& key = e->DA1[slot].Caption;
+            for (int option = 1; option <= 4; ++option) {
+                const bool inKey = key.find(static_cast<char>('0' + option)) != std::string::npos;
+                if (e->tick(option, slot).Marked != inKey)
+                    return e->name + " slot " + std::to_string(slot) + " option " + std::to_string(option) +
+                           (inKey ? " is not framed" : " is framed") + " for the key \"" + key + "\"";
+            }
+        }
     }
     return std::nullopt;
 }
@@ -292,7 +312,8 @@ constexpr Rule kRules[] = {
     {"the active screen is on view", theActiveScreenIsOnView},
     {"one exam screen at a time", oneExamScreenAtATime},
     {"one result dialog at a time", oneResultDialogAtATime},
-    {"the exam keeps its login", theExamKeepsItsLogin},
+    {"the exam keeps the screen that opened it", theExamKeepsTheScreenThatOpenedIt},
+    {"the marking frames the key alone", theMarkingFramesTheKeyAlone},
     {"the countdown shows minutes and seconds", theCountdownShowsMinutesAndSeconds},
     {"the countdown keeps time", theCountdownKeepsTime},
     {"the score counts slots", theScoreCountsSlots},

@@ -29,8 +29,8 @@ TEST_F(FoundFaults, EscTypedWhileTheSheetIsScoredOpensNoConfirmation) {
     for (const char* classButton : {"CMlambai", "thiA"}) {
         SCOPED_TRACE(classButton);
         exam::ExamScreen& sheet = openExam(classButton);
-        const std::string confirmation = sheet.config.confirmation;
-        const std::string resultDialog = sheet.config.resultDialog;
+        const std::string confirmation = sheet.config.finish.confirmation;
+        const std::string resultDialog = sheet.config.result.dialog;
         app.keyPress(tk::kKeyEscape);
         tk::Form& ask = app.form(confirmation);
         t.clock.post([&] { app.keyPress(tk::kKeyEscape); });

@@ -38,6 +38,7 @@ public:
 private:
     void start();
     void deliver(const Event& e);
+    void chooseSet(tk::Form& review, const Event& e);
     tk::Form* onView(const std::string& name) const;
     void answerMessageBox();
     bool opensAScreenNotBuiltYet(const std::exception& e) const;

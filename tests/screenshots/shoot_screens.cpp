@@ -49,7 +49,8 @@ const char* const kEveryScreen[] = {"flash", "chonde", "nhapbaodanh1", "nhapbaod
 #else
 const char* const kEveryScreen[] = {"chonde", "nhapbaodanh1", "nhapbaodanh", "Form1", "password", "thutuc",
                                     "THITHUCHANH", "thuchanh2", "nen", "socau", "ontap", "frhoc", "dayluat", "thi",
-                                    "thib", "thongbao1", "ketquathi", "ketquathiA1", "thiA1", "thiBA1", "thongbao1A1"};
+                                    "thib", "thongbao1", "ketquathi", "ketquathiA1", "thiA1", "thiBA1", "thongbao1A1", "thi2", "THI2B", "ketquathi2",
+                                    "thi2A1", "ketquathi2A1"};
 #endif
 
 // A window larger than the screen cannot lie on it; every other one must.
