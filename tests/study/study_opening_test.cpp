@@ -208,3 +208,16 @@ TEST_F(StudyOpening, ExitEndsTheProgramFromEveryStudyScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// No handler runs; with the review menu and the main menu hidden, nothing is left on view.
+TEST(StudyTitleBar, ClosingAStudyWindowWithNothingElseOnViewEndsTheProgram) {
+    StudyProgram a, b;
+    a.app.closeByUser(a.study("3"));
+    EXPECT_TRUE(a.app.ended());
+    b.app.closeByUser(b.quickStudy());
+    EXPECT_TRUE(b.app.ended());
+}
+
+}  // namespace
