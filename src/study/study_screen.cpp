@@ -4,6 +4,8 @@
 
 #include "bank/answer_key.h"
 #include "shell/chonde.h"
+#include "study/ontap.h"
+#include "study/start_position.h"
 
 namespace study {
 namespace {
@@ -69,7 +71,7 @@ void StudyScreen::Form_Load() {
                     [&] { tongdiem.Caption = "0"; },
                     [&] { showTimeOfDay(); },
                     [&] { nhanhd1.Visible = nhanhd2.Visible = true; },
-                    [&] { app.form("ontap").Hide(); },
+                    [&] { app.form<ontap>().Hide(); },
                     [&] { if (dongho) dongho->setMovie(app.programFolder() + "\\image\\DONGHO.SWF"); },
                     [&] { fitBoxesToOptionCount(); });
 }
@@ -81,18 +83,13 @@ void StudyScreen::takeStart() {
         cautheosach.Caption = "1";
         return;
     }
-    std::string start = app.form("ontap").ctl("socauhoi").Text();
-    bool names = false;
-    tk::skipOnError([&] {
-        int position = tk::CInt(start);
-        names = position >= 1 && position <= ringOf(config.openingOrder);
-    });
-    cautheosach.Caption = names ? tk::CStr(tk::Val(start)) : "1";
+    std::string start = app.form<ontap>().socauhoi.Text();
+    cautheosach.Caption = startNamesAPosition(start, ringOf(config.openingOrder)) ? tk::CStr(tk::Val(start)) : "1";
 }
 
 const ModeOrder* StudyScreen::orderOf(std::span<const ModeOrder> orders) const {
     for (const ModeOrder& o : orders)
-        if (!o.mode || app.form("ontap").ctl("tailieuon").Caption == o.mode) return &o;
+        if (!o.mode || app.form<ontap>().tailieuon.Caption == o.mode) return &o;
     return nullptr;
 }
 
@@ -135,7 +132,7 @@ void StudyScreen::thoat_Click() { app.end(); }
 // The screen closes first; the rest of the road still runs.
 void StudyScreen::takeRoad(const RoadBack& road) {
     Close();
-    if (road.closesReviewMenu) app.close("ontap");
+    if (road.closesReviewMenu) app.close<ontap>();
     if (road.restartsAdvert) shell::backToMenu(app);
     else app.form<shell::chonde>().Show();
 }
