@@ -34,11 +34,11 @@ constexpr StudyConfig kBankStudy{
     .key = &bank::bangdapan,
     .answers = Answers::TickBoxes,
     .boxClick = BoxClick::TicksAndLights,
-    .backgroundResetsBoxes = false,
+    .background = Background::LeavesTheBoxes,
     .noAnswerNotice = kNoTickNotice,
     .back = kLeavingTheReviewMenu,
     .escape = kLeavingTheReviewMenu,
-    .hints = false,
+    .afterCheck = AfterCheck::Nothing,
 };
 
 frhoc::frhoc(tk::Program& program) : StudyScreen(program, kName, kForm, layout(), kBankStudy) {}

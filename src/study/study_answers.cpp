@@ -96,7 +96,7 @@ void StudyScreen::tinhdiem_Click() {
         [&] { causai.Caption = tk::CStr(tk::CInt(demcaulam.Caption) - tk::CInt(tongdiem.Caption)); },
         [&] { if (config.answers == Answers::TickBoxes) nhanhd1.Visible = false; },
         [&] {
-            if (!config.hints) return;
+            if (config.afterCheck != AfterCheck::ShowsTheHint) return;
             Label8->Visible = meoluat->Visible = true;
             napmeo();
         });

@@ -30,6 +30,11 @@ enum class Answers {
 
 enum class BoxClick { TicksAndLights, TicksOnly };
 
+// What the mouse on the screen's background does to the answer boxes' colours.
+enum class Background { LeavesTheBoxes, ResetsTheBoxes };
+
+enum class AfterCheck { Nothing, ShowsTheHint };
+
 // Where a study screen's ways back lead: the screen closes, then this.
 struct RoadBack {
     bool closesReviewMenu;
@@ -44,11 +49,11 @@ struct StudyConfig {
     exam::KeyLookup key;
     Answers answers;
     BoxClick boxClick;
-    bool backgroundResetsBoxes;
+    Background background;
     const char* noAnswerNotice;
     RoadBack back;    // "Trở về "
     RoadBack escape;  // Esc, confirmed
-    bool hints;       // the quick-study hint of the position after each check
+    AfterCheck afterCheck;  // the quick-study hint of the position
 };
 
 }  // namespace study

@@ -55,7 +55,7 @@ void StudyScreen::bindHandlers() {
     nuttien.MouseMove = [this](int, int, double, double) { showArrows(nullptr, "\\image\\tien1b.BMP"); };
     for (tk::Control* button : {&tinhdiem, &thilai, &thoat}) mausang.add(*button, kLit, kButtonRest);
     for (tk::Control* box : traloib) {
-        if (config.backgroundResetsBoxes) mausang.add(*box, kLit, kBoxNeutral);
+        if (config.background == Background::ResetsTheBoxes) mausang.add(*box, kLit, kBoxNeutral);
         else box->MouseMove = [box](int, int, double, double) { box->BackColor = kLit; };
     }
 }
