@@ -128,6 +128,8 @@ void StudyScreen::countCheck(tk::Control& counter) {
     counter.Caption = tk::CStr(tk::CInt(tk::CInt(counter.Caption) + 1.0));
 }
 
-void StudyScreen::napmeo() { meoluat->Caption = std::string(bank::bangmeo(tk::CInt(cautheosach.Caption))); }
+void StudyScreen::napmeo() {
+    if (meoluat) meoluat->Caption = std::string(bank::bangmeo(tk::CInt(cautheosach.Caption)));
+}
 
 }  // namespace study

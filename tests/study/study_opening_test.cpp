@@ -26,6 +26,9 @@ TEST_F(StudyOpening, TypedStartsOnBothStudyScreens) {
         StudyProgram bank;
         StudyScreen& s = bank.study(c.start);
         EXPECT_EQ(s.cautheosach.Caption, c.position);
+        if (std::string(c.start) == "451") {
+            EXPECT_EQ(bank.app.form<study::ontap>().socauhoi.Text(), "1") << "the review menu rewrites it";
+        }
         EXPECT_EQ(s.nhancauso.Caption, c.question);
         StudyProgram a1;
         StudyScreen& s1 = a1.studyA1(c.start);
