@@ -48,7 +48,7 @@ const char* const kEveryScreen[] = {"flash", "chonde", "nhapbaodanh1", "nhapbaod
                                     "thutuc", "THITHUCHANH", "socau", "nen", "chodoi", "Form2", "hienketqua"};
 #else
 const char* const kEveryScreen[] = {"chonde", "nhapbaodanh1", "nhapbaodanh", "Form1", "password", "thutuc",
-                                    "THITHUCHANH", "thuchanh2", "nen", "socau", "ontap", "frhoc", "dayluat", "thi",
+                                    "THITHUCHANH", "thuchanh2", "nen", "socau", "ontap", "frhoc", "hoca1", "dayluat", "thi",
                                     "thib", "thongbao1", "ketquathi", "ketquathiA1", "thiA1", "thiBA1", "thongbao1A1", "thi2", "THI2B", "ketquathi2",
                                     "thi2A1", "ketquathi2A1"};
 #endif
