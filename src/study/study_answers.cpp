@@ -89,7 +89,7 @@ void StudyScreen::tinhdiem_Click() {
             if (config.answers == Answers::OneDigit) return;
             std::array<int, 4> ticks{};
             for (int box = 1; box <= 4; ++box) ticks[static_cast<size_t>(box - 1)] = traloib[box].Caption == "X";
-            traloi.Caption = exam::answerCode(ticks);
+            traloi.Caption = exam::answerCode(ticks, exam::AnswerPatterns::nine);
         },
         [&] { cauhoi.LoadPicture("\\image\\image2\\" + nhancauso.Caption + ".jpg"); },
         [&] { judge(); },
