@@ -106,6 +106,7 @@ struct MovieScreen : tk::Form {
 }  // namespace
 
 TEST_F(ToolkitTest, MovieTakesTheFocusWhereItsDesignPlacesItInTheFocusOrder) {
+    app.registerScreen<MovieScreen>();
     MovieScreen& s = app.form<MovieScreen>();
     s.Show();
     EXPECT_EQ(s.ActiveControl(), &s.ctl("movie"));
