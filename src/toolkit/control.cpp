@@ -82,8 +82,10 @@ void Control::SetFocus() { form_->app.setFocus(*this); }
 bool Control::takesFocusByKind() const {
     switch (kind) {
         case Kind::CommandButton: case Kind::CheckBox: case Kind::PictureBox: case Kind::TextBox:
-        case Kind::ComboBox: case Kind::ListBox: case Kind::OptionButton: case Kind::Movie:
+        case Kind::ComboBox: case Kind::ListBox: case Kind::OptionButton:
             return true;
+        case Kind::Movie:  // only where its design places it in the focus order
+            return TabStop;
         default:
             return false;
     }

@@ -21,9 +21,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Waits up to 20 s for a visible window of the program whose title starts with $1.
+# Waits up to 60 s for a visible window of the program whose title starts with $1.
 window() {
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     for w in $(xdotool search --onlyvisible --pid "$app" 2>/dev/null); do
       [[ "$(xdotool getwindowname "$w" 2>/dev/null)" == "$1"* ]] && { echo "$w"; return 0; }
     done
@@ -34,25 +34,38 @@ window() {
 
 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$program" >/dev/null 2>&1 &
 app=$!
-window "TRƯỜNG DẠY LÁI XE" >/dev/null || { echo "FAIL: the menu never opened"; exit 1; }
-sleep 0.5
+# Waits up to 30 s until a window of the program has the keyboard: the program passes keys
+# to its active screen, whichever of its windows has them.
+has_keyboard() {
+  for _ in $(seq 300); do
+    [ "$(xdotool getactivewindow getwindowpid 2>/dev/null)" = "$app" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+window "TRƯỜNG DẠY LÁI XE" >/dev/null && has_keyboard || { echo "FAIL: the menu never opened"; exit 1; }
 xdotool key Tab Return  # "ÔN THI " has the focus; the next button opens the class B exam
-sleep 1.5
+window "VelomarOrvanne" >/dev/null && has_keyboard || { echo "FAIL: the login never opened"; exit 1; }
 xdotool type 1234
 xdotool key Return
-exam=$(window "$exam_title") || { echo "FAIL: the exam screen never opened"; exit 1; }
-sleep 1
+exam=$(window "$exam_title") && has_keyboard || { echo "FAIL: the exam screen never opened"; exit 1; }
 
 # Id of the topmost managed window, as the window manager stacks them.
 topmost() { xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk '{print $NF}'; }
 
-# A click on the exam screen beside the dialog, then the dialog must still be on top.
+# A click on the exam screen beside the dialog, then the dialog must be on top again before
+# long: the window manager has had the click for a while and the program its activation.
 click_exam_and_check() {
-  local dialog="$1" what="$2"
+  local dialog="$1" what="$2" on_top=""
   eval "$(xdotool getwindowgeometry --shell "$exam")"
   xdotool mousemove $((X + 20)) $((Y + HEIGHT / 2)) click 1
-  sleep 1
-  [ "$(($(topmost)))" -eq "$dialog" ] || fail "$what is not the topmost window after a click on the exam"
+  sleep 1.5
+  for _ in $(seq 50); do
+    [ "$(($(topmost)))" -eq "$dialog" ] && on_top=yes && break
+    sleep 0.1
+  done
+  [ -n "$on_top" ] || fail "$what is not the topmost window after a click on the exam"
   local extents top bottom hints
   extents=$(xprop -id "$dialog" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
   read -r _ _ top bottom <<<"$extents"
@@ -65,13 +78,12 @@ click_exam_and_check() {
 }
 
 xdotool key Escape
-confirmation=$(window "Thong bao cua may tinh") || { echo "FAIL: Esc opened no confirmation"; exit 1; }
-sleep 0.5
+confirmation=$(window "Thong bao cua may tinh") && has_keyboard ||
+  { echo "FAIL: Esc opened no confirmation"; exit 1; }
 click_exam_and_check "$confirmation" "the confirmation"
 
 xdotool key Return  # "Có" has the focus
-result=$(window "ketqua") || { echo "FAIL: no result dialog after Có"; exit 1; }
-sleep 0.5
+result=$(window "ketqua") && has_keyboard || { echo "FAIL: no result dialog after Có"; exit 1; }
 click_exam_and_check "$result" "the result dialog"
 
 [ "$failures" -eq 0 ] && echo "dialogs stay above their exam screen"

@@ -119,4 +119,6 @@ TEST_F(ToolkitTest, MovieTakesTheFocusWhereItsDesignPlacesItInTheFocusOrder) {
     app.keyDown(tk::kKeyTab);
     app.keyDown(tk::kKeyTab);
     EXPECT_EQ(s.ActiveControl(), &s.ctl("movie")) << "a movie without a focus place is no tab stop";
+    app.click(s.ctl("advert"));
+    EXPECT_EQ(s.ActiveControl(), &s.ctl("movie")) << "nor does a press give it the focus";
 }

@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "toolkit/form.h"
+#include "toolkit/qt/motif_hints.h"
 #include "toolkit/qt/twips.h"
 
 namespace tk {
@@ -14,6 +15,12 @@ namespace {
 
 bool fixedSize(const FormDesign& d) {
     return !d.maximized && d.border != Border::Sizable && d.border != Border::SizableToolWindow;
+}
+
+// Qt's flags give a window without control box either a title bar, on which some window
+// managers put buttons anyway, or no border at all.
+void askForItsBorder(QWidget& window, const FormDesign& d) {
+    if (!d.controlBox && d.border != Border::None) askForBorderWithoutTitle(window, !fixedSize(d));
 }
 
 }  // namespace
@@ -26,7 +33,7 @@ Qt::WindowFlags windowFlags(const FormDesign& d, bool owned) {
     if (d.border == Border::None) return flags | Qt::FramelessWindowHint;
     // Some window managers (openbox) put their own buttons on every title bar whatever the
     // Motif hints allow; a window without control box asks for no title bar at all.
-    if (!d.controlBox) return flags | Qt::CustomizeWindowHint;
+    if (!d.controlBox) return flags | Qt::CustomizeWindowHint;  // its border: askForItsBorder
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (d.border == Border::Sizable) flags |= Qt::WindowMinMaxButtonsHint;
     return flags;
@@ -35,6 +42,8 @@ Qt::WindowFlags windowFlags(const FormDesign& d, bool owned) {
 void applyWindowStyle(QWidget& window, const Form& form) {
     window.setWindowFlags(windowFlags(form.design, form.owner() != nullptr));
     fitClientSize(window, form);
+    window.winId();
+    askForItsBorder(window, form.design);
 }
 
 // Through the platform window: the widget's own flags would recreate a shown window.
@@ -42,8 +51,9 @@ void keepBelowWhileDisabled(QWidget& window, const Form& form) {
     QWindow* handle = window.windowHandle();
     if (!handle) return;
     bool below = !form.Enabled;
-    if (handle->flags().testFlag(Qt::WindowStaysOnBottomHint) != below)
-        handle->setFlag(Qt::WindowStaysOnBottomHint, below);
+    if (handle->flags().testFlag(Qt::WindowStaysOnBottomHint) == below) return;
+    handle->setFlag(Qt::WindowStaysOnBottomHint, below);
+    askForItsBorder(window, form.design);
 }
 
 void fitClientSize(QWidget& window, const Form& form) {

@@ -41,7 +41,7 @@ struct StyleCase {
     const char* what;
     Border border;
     bool controlBox;
-    bool frameless, tool, closeButton, fixedSize;
+    bool frameless, tool, closeButton, fixedSize, title;
 };
 
 void PrintTo(const StyleCase& c, std::ostream* os) { *os << c.what; }
@@ -58,16 +58,18 @@ TEST_P(WindowStyleTest, WindowFollowsTheDesign) {
     EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Tool, c.tool);
     EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.closeButton);
     EXPECT_EQ(w.minimumSize() == w.maximumSize(), c.fixedSize);
+    EXPECT_EQ(flags.testFlag(Qt::WindowTitleHint), c.title) << "no title bar, where window managers put buttons";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Borders, WindowStyleTest,
-    ::testing::Values(StyleCase{"sizable", Border::Sizable, true, false, false, true, false},
-                      StyleCase{"fixed single", Border::FixedSingle, true, false, false, true, true},
-                      StyleCase{"dialog without close button", Border::FixedDialog, false, false, false, false, true},
-                      StyleCase{"borderless", Border::None, true, true, false, false, true},
-                      StyleCase{"fixed tool window", Border::FixedToolWindow, true, false, true, true, true},
-                      StyleCase{"sizable tool window", Border::SizableToolWindow, true, false, true, true, false}),
+    ::testing::Values(StyleCase{"sizable", Border::Sizable, true, false, false, true, false, true},
+                      StyleCase{"fixed single", Border::FixedSingle, true, false, false, true, true, true},
+                      StyleCase{"dialog without close button", Border::FixedDialog, false, false, false, false, true, false},
+                      StyleCase{"sizable without control box", Border::Sizable, false, false, false, false, false, false},
+                      StyleCase{"borderless", Border::None, true, true, false, false, true, false},
+                      StyleCase{"fixed tool window", Border::FixedToolWindow, true, false, true, true, true, true},
+                      StyleCase{"sizable tool window", Border::SizableToolWindow, true, false, true, true, false, true}),
     [](const auto& info) {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
