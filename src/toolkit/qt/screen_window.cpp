@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 
 #include "toolkit/program.h"
@@ -66,6 +67,7 @@ bool ScreenWindow::pressedLook() const {
 // A disabled screen that the user activates hands the activation to the program's active
 // screen, the dialog that disabled it.
 bool ScreenWindow::event(QEvent* e) {
+    settleOnScreen(e);
     if (e->type() == QEvent::WindowActivate) {
         bool byUser = activation_.activatedByUser(*this);
         if (byUser && form_ && form_->Visible() && form_->Enabled && program_.activeForm() != form_)
@@ -75,6 +77,14 @@ bool ScreenWindow::event(QEvent* e) {
                 activation_.request(*active);
     }
     return QWidget::event(e);
+}
+
+// A moment after the window first shows, its frame is kept on the screen: only then does the
+// window manager tell how large the frame is, and it sends no event when it does.
+void ScreenWindow::settleOnScreen(QEvent* e) {
+    if (e->type() != QEvent::Show || shownBefore_) return;
+    shownBefore_ = true;
+    for (int ms : {50, 200, 500, 1000}) QTimer::singleShot(ms, this, [this] { bringOntoScreen(*this); });
 }
 
 ScreenWindow* ScreenWindow::windowOf(const Form* form) {

@@ -43,6 +43,7 @@ private:
     };
     Hit hitAt(QPointF pixels) const;
     void followPointer(const Control* underPointer);
+    void settleOnScreen(QEvent* e);
     static ScreenWindow* windowOf(const Form* form);
     bool pressedLook() const;
 
@@ -52,6 +53,7 @@ private:
     const Control* pressedButton_ = nullptr;
     bool pointerOnPressed_ = false;
     std::optional<std::size_t> look_;  // of the last paint asked for
+    bool shownBefore_ = false;
 };
 
 }  // namespace tk

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 #include "toolkit/form.h"
 #include "toolkit/qt/motif_hints.h"
@@ -86,6 +87,17 @@ void placeWindow(QWidget& window, const Form& form, QWidget* owner) {
     // QRect::center() rounds down, which puts a window as wide as the screen one pixel off it.
     QSize frame = window.frameGeometry().size();
     window.move(area.x() + (area.width() - frame.width()) / 2, area.y() + (area.height() - frame.height()) / 2);
+}
+
+void bringOntoScreen(QWidget& window) {
+    QScreen* screen = window.screen();
+    if (!screen || window.isMaximized()) return;
+    QRect area = screen->availableGeometry();
+    QRect frame = window.frameGeometry();
+    if (frame.width() > area.width() || frame.height() > area.height() || area.contains(frame)) return;
+    QPoint place(std::clamp(frame.x(), area.left(), area.right() + 1 - frame.width()),
+                 std::clamp(frame.y(), area.top(), area.bottom() + 1 - frame.height()));
+    window.move(place);
 }
 
 void showWindow(QWidget& window, const Form& form) {

@@ -27,6 +27,10 @@ void fitClientSize(QWidget& window, const Form& form);
 // primary screen, or where the window system puts it. `owner` is the owner's window, if any.
 void placeWindow(QWidget& window, const Form& form, QWidget* owner);
 
+// Moves a window that fits on the screen but reaches past its available area onto it; the
+// window manager's frame is known only once the window is on view.
+void bringOntoScreen(QWidget& window);
+
 // Shows the window; a maximised one covers the available area even with no window manager
 // to maximise it.
 void showWindow(QWidget& window, const Form& form);
