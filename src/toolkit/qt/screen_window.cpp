@@ -68,13 +68,10 @@ bool ScreenWindow::pressedLook() const {
 // screen, the dialog that disabled it.
 bool ScreenWindow::event(QEvent* e) {
     settleOnScreen(e);
-    if (e->type() == QEvent::WindowActivate) {
-        bool byUser = activation_.activatedByUser(*this);
-        if (byUser && form_ && form_->Visible() && form_->Enabled && program_.activeForm() != form_)
-            program_.activate(*form_);
-        else if (byUser && form_ && !form_->Enabled)
-            if (ScreenWindow* active = windowOf(program_.activeForm()); active && active != this)
-                activation_.request(*active);
+    if (e->type() == QEvent::WindowActivate && activation_.activatedByUser(*this) && form_) {
+        ScreenWindow* active = windowOf(program_.activeForm());
+        if (!form_->Enabled && active && active != this) activation_.request(*active);
+        else if (form_->Visible() && form_->Enabled && program_.activeForm() != form_) program_.activate(*form_);
     }
     return QWidget::event(e);
 }
