@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "toolkit/program.h"
@@ -42,10 +43,10 @@ void ScreenWindow::followModel() {
     QString title = QString::fromStdString(form_->Caption);
     if (windowTitle() != title) setWindowTitle(title);
     fitClientSize(*this, *form_);
-    std::size_t look = screenLook(*form_, pressedLook() ? pressedButton_ : nullptr);
-    if (look_ == look) return;
-    look_ = look;
-    update();
+    ScreenLook look = screenLook(*form_, pressedLook() ? pressedButton_ : nullptr);
+    QRegion changed = look_ ? changedArea(*look_, look, rect()) : QRegion(rect());
+    look_ = std::move(look);
+    if (!changed.isEmpty()) update(changed);
 }
 
 ScreenWindow::Hit ScreenWindow::hitAt(QPointF pixels) const {
@@ -72,10 +73,10 @@ bool ScreenWindow::event(QEvent* e) {
 // Tab and Shift+Tab belong to the program's focus order, not to Qt's.
 bool ScreenWindow::focusNextPrevChild(bool) { return false; }
 
-void ScreenWindow::paintEvent(QPaintEvent*) {
+void ScreenWindow::paintEvent(QPaintEvent* e) {
     if (!form_) return;
     QPainter p(this);
-    paintScreen(p, *form_, pressedLook() ? pressedButton_ : nullptr);
+    paintScreen(p, *form_, pressedLook() ? pressedButton_ : nullptr, e->rect());
 }
 
 void ScreenWindow::mousePressEvent(QMouseEvent* e) {

@@ -1,7 +1,8 @@
 #pragma once
 #include <QWidget>
-#include <cstddef>
 #include <optional>
+
+#include "toolkit/qt/screen_look.h"
 
 namespace tk {
 
@@ -49,7 +50,7 @@ private:
     ActivationTracker& activation_;
     const Control* pressedButton_ = nullptr;
     bool pointerOnPressed_ = false;
-    std::optional<std::size_t> look_;  // of the last paint asked for
+    std::optional<ScreenLook> look_;  // of the last paint asked for
 };
 
 }  // namespace tk
