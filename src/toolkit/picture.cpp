@@ -55,6 +55,12 @@ PictureImage PictureImage::deferred(QSize size, std::function<QImage()> decode) 
     return image;
 }
 
+std::size_t PictureImage::decodedBytes() {
+    DecodedPictures& d = decodedPictures();
+    std::lock_guard guard(d.lock);
+    return d.bytes;
+}
+
 QSize PictureImage::size() const { return state_ ? state_->size : QSize(); }
 
 const QImage& PictureImage::operator*() const {

@@ -38,6 +38,8 @@ public:
 
     // Bytes of decoded file pictures held at most, beside the one being drawn.
     static constexpr std::size_t kDecodedBudgetBytes = 16u << 20;
+    // Bytes of decoded file pictures held now.
+    static std::size_t decodedBytes();
 
     struct State;  // known to picture.cpp alone
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <functional>
+#include <vector>
 
 #include "broken_files.h"
 #include "content_folder.h"
@@ -74,6 +76,49 @@ TEST(PictureLoader, KeepsLargePicturesAtScreenSizeWithTheirShape) {
     EXPECT_EQ(wide.image->size(), QSize(1600, 400));
     folder.write("image/2.jpg", broken::jpeg(700, 520));
     EXPECT_EQ(loader.load(folder.path() + "/image/2.jpg").image->size(), QSize(700, 520)) << "ordinary pictures as they are";
+}
+
+// A picture is decoded when first drawn, from the file as it was when loaded.
+TEST(PictureLoader, DecodesWhenFirstDrawnFromTheFileAsLoaded) {
+    ContentFolder folder;
+    tk::QtPictureLoader loader;
+    const std::string bytes = broken::jpeg(320, 240);
+    const QImage expected = QImage::fromData(QByteArray::fromStdString(bytes));
+    const std::pair<const char*, std::function<void()>> kAfterLoading[] = {
+        {"file left alone", [] {}},
+        {"file removed", [&] { folder.remove("image/1.jpg"); }},
+        {"file replaced by text", [&] { folder.write("image/1.jpg", broken::kText); }},
+    };
+    for (const auto& [what, change] : kAfterLoading) {
+        SCOPED_TRACE(what);
+        folder.write("image/1.jpg", bytes);
+        const std::size_t before = tk::PictureImage::decodedBytes();
+        tk::Picture picture = loader.load(folder.path() + "/image/1.jpg");
+        EXPECT_EQ(picture.image.size(), QSize(320, 240));
+        EXPECT_EQ(tk::PictureImage::decodedBytes(), before) << "not decoded before it is drawn";
+        change();
+        EXPECT_TRUE(*picture.image == expected.convertToFormat(picture.image->format()));
+    }
+}
+
+// Pictures drawn one after the other hold a bounded amount of memory; one dropped is
+// decoded again, the same, when drawn again.
+TEST(PictureLoader, KeepsDecodedPicturesWithinTheBudget) {
+    ContentFolder folder;
+    tk::QtPictureLoader loader;
+    std::vector<tk::Picture> pictures;
+    for (int i = 1; i <= 12; ++i) {
+        folder.write("image/" + std::to_string(i) + ".jpg", broken::jpeg(1000 + i, 1000));
+        pictures.push_back(loader.load(folder.path() + "/image/" + std::to_string(i) + ".jpg"));
+    }
+    const QImage first = *pictures.front().image;
+    for (const tk::Picture& p : pictures) {
+        EXPECT_EQ(p.image->width(), p.image.size().width());
+        EXPECT_LE(tk::PictureImage::decodedBytes(), tk::PictureImage::kDecodedBudgetBytes + 4'100'000u);
+    }
+    EXPECT_TRUE(*pictures.front().image == first);
+    pictures.clear();
+    EXPECT_EQ(tk::PictureImage::decodedBytes(), 0u);
 }
 
 }  // namespace
