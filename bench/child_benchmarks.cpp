@@ -74,7 +74,7 @@ void leftAlone(benchmark::State& state, const BenchedProgram* benched, const std
                 double peak = median(peaks), floor = median(barePeaks) + kMemoryAboveBareMiB;
                 recordGoal({name + "peak memory with the exam open / bare window + 25 MiB (" + platformName(platform) +
                                 ")",
-                            "MiB", peak, floor, peak / floor, 1.0, ""});
+                            "MiB", peak, floor, peak / floor, 1.0, "every question looked at once"});
             }
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());

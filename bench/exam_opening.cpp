@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,8 +78,12 @@ void openExamScreen(benchmark::State& state, const BenchedProgram* benched) {
                     f.floor * 1e3, f.ratio, 0.7,
                     std::to_string(paths.size()) + " pictures; the floor decodes them on one thread and keeps them"});
         double longest = median(longestSteps) * 1e3;
+        char note[160];
+        std::snprintf(note, sizeof note,
+                      "the showing or a picture batch, with its paint; median over the openings, worst %.1f ms",
+                      *std::max_element(longestSteps.begin(), longestSteps.end()) * 1e3);
         recordGoal({name + "longest step of that opening / one frame", "ms", longest, kFrameMs, longest / kFrameMs,
-                    1.0, "the showing and each picture batch, with its paint"});
+                    1.0, note});
     }
 }
 

@@ -1,8 +1,9 @@
 // A program under benchmark, started as a user starts it and watched from inside:
 //   probe start-up              leaves once its main menu has been painted
-//   probe idle exam|study S     takes the road to an exam screen (waiting for all its pictures)
-//                               or to the study screen, lets it settle, then leaves it alone for
-//                               S seconds and reports the CPU it and the X server used meanwhile
+//   probe idle exam|study S     takes the road to an exam screen (waiting for all its pictures,
+//                               then looking at every question, back to the first) or to the
+//                               study screen, lets it settle, then leaves it alone for S seconds
+//                               and reports the CPU it and the X server used meanwhile
 // Each reports "name value" lines (probe_report.h), peak memory included. The program's roads
 // come from PROGRAM_ROADS, a function of program_roads.h.
 #include <QCoreApplication>
@@ -44,11 +45,27 @@ void leaveAlone(int seconds) {
 }
 
 // The exam screen loads its pictures in timed batches; the last batch switches the loader off.
-void onceThePicturesAreIn(tk::Program& app, std::function<void()> then) {
+void onceThePicturesAreIn(tk::Program& app, std::function<void(tk::Form&)> then) {
     auto* poll = new QTimer(QCoreApplication::instance());
     QObject::connect(poll, &QTimer::timeout, [poll, &app, then] {
         tk::Form* exam = bench::shownExamScreen(roads(), app);
         if (!exam || exam->ctl(roads().pictureLoader).Enabled) return;
+        poll->deleteLater();
+        then(*exam);
+    });
+    poll->start(kPollMs);
+}
+
+// One question a poll, so that each picture is painted, as a candidate's look would paint it:
+// from the second to the last, then back to the first.
+void lookAtEveryQuestion(tk::Form& exam, std::function<void()> then) {
+    auto* poll = new QTimer(QCoreApplication::instance());
+    auto looked = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, &exam, looked, then] {
+        const int questions = roads().examQuestions;
+        const int slot = *looked + 2 <= questions ? *looked + 2 : 1;
+        roads().goToQuestion(exam, slot);
+        if (++*looked < questions) return;
         poll->deleteLater();
         then();
     });
@@ -68,7 +85,9 @@ void takeTheRoad(tk::Program& app) {
     }
     if (argument(2) == "exam") {
         roads().toTheExam(app);
-        onceThePicturesAreIn(app, [seconds] { leaveAlone(seconds); });
+        onceThePicturesAreIn(app, [seconds](tk::Form& exam) {
+            lookAtEveryQuestion(exam, [seconds] { leaveAlone(seconds); });
+        });
     } else {
         roads().toTheStudy(app);
         leaveAlone(seconds);

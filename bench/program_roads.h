@@ -24,6 +24,9 @@ struct ProgramRoads {
     std::vector<std::string> examScreens;
     std::string examPictures;  // the picture controls of an exam screen
     std::string pictureLoader;  // the timer that loads them, switched off after the last batch
+    // The candidate goes to question `slot` (1 to examQuestions), which shows its picture.
+    void (*goToQuestion)(tk::Form& exam, int slot);
+    int examQuestions;
     // From the painted main menu to the study screen.
     void (*toTheStudy)(tk::Program&);
     std::string studyScreen;

@@ -2,6 +2,7 @@
 #include "apps/VelomarOrvanne/edition450.h"
 #include "program_roads.h"
 #include "study/frhoc.h"
+#include "toolkit/form.h"
 #include "toolkit/program.h"
 
 namespace bench {
@@ -25,6 +26,8 @@ tk::Form& openTheWideExam(tk::Program& app) {
     });
     return *app.existing("thib");
 }
+
+void goToQuestion(tk::Form& exam, int slot) { exam.app.click(exam.ctl("cau" + tk::CStr(slot))); }
 
 // The review menu opens the study screen at its start position.
 void openTheStudy(tk::Program& app) {
@@ -52,6 +55,8 @@ const ProgramRoads& roads450() {
                                     .examScreens = {"thi", "thib"},
                                     .examPictures = "anh",
                                     .pictureLoader = "Timer3",
+                                    .goToQuestion = goToQuestion,
+                                    .examQuestions = 30,
                                     .toTheStudy = openTheStudy,
                                     .studyScreen = study::frhoc::kName,
                                     .studyPicture = "cauhoi",

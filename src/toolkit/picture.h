@@ -37,7 +37,7 @@ public:
     friend bool operator==(const PictureImage& a, std::nullptr_t) { return !a.state_; }
 
     // Bytes of decoded file pictures held at most, beside the one being drawn.
-    static constexpr std::size_t kDecodedBudgetBytes = 16u << 20;
+    static constexpr std::size_t kDecodedBudgetBytes = 8u << 20;
     // Bytes of decoded file pictures held now.
     static std::size_t decodedBytes();
 
