@@ -24,9 +24,10 @@ struct DecodedPictures {
     std::size_t bytes = 0;
 };
 
+// Never destroyed, as pictures may outlive other statics.
 DecodedPictures& decodedPictures() {
-    static DecodedPictures d;
-    return d;
+    static auto* d = new DecodedPictures;
+    return *d;
 }
 
 }  // namespace
