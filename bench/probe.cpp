@@ -50,6 +50,7 @@ void onceThePicturesAreIn(tk::Program& app, std::function<void(tk::Form&)> then)
     QObject::connect(poll, &QTimer::timeout, [poll, &app, then] {
         tk::Form* exam = bench::shownExamScreen(roads(), app);
         if (!exam || exam->ctl(roads().pictureLoader).Enabled) return;
+        poll->stop();
         poll->deleteLater();
         then(*exam);
     });
@@ -66,6 +67,7 @@ void lookAtEveryQuestion(tk::Form& exam, std::function<void()> then) {
         const int slot = *looked + 2 <= questions ? *looked + 2 : 1;
         roads().goToQuestion(exam, slot);
         if (++*looked < questions) return;
+        poll->stop();
         poll->deleteLater();
         then();
     });
