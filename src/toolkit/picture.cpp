@@ -7,7 +7,7 @@
 namespace tk {
 
 struct PictureImage::State {
-    std::function<QImage()> decode;  // empty for pixels drawn in memory
+    std::function<QImage(QImage)> decode;  // empty for pixels drawn in memory
     QSize size;
     QImage pixels;
     bool decoded = false;
@@ -48,7 +48,7 @@ PictureImage::PictureImage(const std::shared_ptr<const QImage>& pixels) {
     state_->decoded = true;
 }
 
-PictureImage PictureImage::deferred(QSize size, std::function<QImage()> decode) {
+PictureImage PictureImage::deferred(QSize size, std::function<QImage(QImage)> decode) {
     PictureImage image;
     image.state_ = std::make_shared<State>();
     image.state_->decode = std::move(decode);
@@ -75,18 +75,23 @@ const QImage& PictureImage::operator*() const {
         d.recent.splice(d.recent.begin(), d.recent, s.recent);
         return s.pixels;
     }
-    s.pixels = s.decode();
+    // Room is made first, so that the new pixels can take the place of the oldest, whose
+    // memory is warm, rather than fresh pages.
+    const auto expected = 4u * static_cast<std::size_t>(s.size.width()) * static_cast<std::size_t>(s.size.height());
+    QImage reuse;
+    while (!d.recent.empty() && d.bytes + expected > kDecodedBudgetBytes) {
+        State* oldest = d.recent.back();
+        d.recent.pop_back();
+        d.bytes -= static_cast<std::size_t>(oldest->pixels.sizeInBytes());
+        reuse = std::move(oldest->pixels);
+        oldest->pixels = QImage();
+        oldest->decoded = false;
+    }
+    s.pixels = s.decode(std::move(reuse));
     s.decoded = true;
     d.recent.push_front(&s);
     s.recent = d.recent.begin();
     d.bytes += static_cast<std::size_t>(s.pixels.sizeInBytes());
-    while (d.bytes > kDecodedBudgetBytes && d.recent.back() != &s) {
-        State* oldest = d.recent.back();
-        d.recent.pop_back();
-        d.bytes -= static_cast<std::size_t>(oldest->pixels.sizeInBytes());
-        oldest->pixels = QImage();
-        oldest->decoded = false;
-    }
     return s.pixels;
 }
 

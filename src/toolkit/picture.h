@@ -20,8 +20,9 @@ public:
     PictureImage(std::nullptr_t) {}
     PictureImage(const std::shared_ptr<const QImage>& pixels);
     PictureImage(const std::shared_ptr<QImage>& pixels) : PictureImage(std::shared_ptr<const QImage>(pixels)) {}
-    // `decode` runs when the pixels are first needed; a null image it returns draws nothing.
-    static PictureImage deferred(QSize size, std::function<QImage()> decode);
+    // `decode` runs when the pixels are first needed, given the pixels of a picture dropped to
+    // make room (or a null image) to decode into; a null image it returns draws nothing.
+    static PictureImage deferred(QSize size, std::function<QImage(QImage reuse)> decode);
 
     // The size the file declares, known without decoding.
     QSize size() const;

@@ -57,15 +57,16 @@ bool whole(const QByteArray& bytes, const QByteArray& format) {
     return format == "jpeg" ? wholeJpeg(data, bytes.size()) : wholeBmp(data, bytes.size());
 }
 
-// What a checked file decodes to; a null image when the decoder fails after all.
-QImage decode(const QByteArray& bytes, const QByteArray& format, QSize keptSize) {
+// What a checked file decodes to, into `image` when it has the size and format; a null image
+// when the decoder fails after all.
+QImage decode(const QByteArray& bytes, const QByteArray& format, QSize keptSize, QImage image = QImage()) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
     if (keptSize.isValid()) reader.setScaledSize(keptSize);
-    return reader.read();
+    return reader.read(&image) ? image : QImage();
 }
 
 }  // namespace
@@ -91,7 +92,7 @@ Picture QtPictureLoader::load(const std::string& path) {
 
     const QSize shown = kept.isValid() ? kept : size;
     const bool deferred = (format == "jpeg" || format == "bmp") && bytes.size() < 4LL * shown.width() * shown.height();
-    if (deferred) return Picture{PictureImage::deferred(shown, [=] { return decode(bytes, format, kept); }), path};
+    if (deferred) return Picture{PictureImage::deferred(shown, [=](QImage reuse) { return decode(bytes, format, kept, std::move(reuse)); }), path};
     QImage image = decode(bytes, format, kept);
     if (image.isNull()) throw Error("Invalid picture: " + path);
     return Picture{std::make_shared<const QImage>(std::move(image)), path};

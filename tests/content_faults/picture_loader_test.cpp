@@ -2,7 +2,10 @@
 // as unreadable, and none costs the memory that its header asks for.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QColor>
 #include <QImage>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -101,22 +104,38 @@ TEST(PictureLoader, DecodesWhenFirstDrawnFromTheFileAsLoaded) {
     }
 }
 
-// Pictures drawn one after the other hold a bounded amount of memory; one dropped is
-// decoded again, the same, when drawn again.
+// A JPEG of one colour, so that a picture shows whose pixels it holds.
+std::string plainJpeg(QColor colour) {
+    QImage image(1000, 1000, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes.toStdString();
+}
+
+// Pictures drawn one after the other hold a bounded amount of memory, each decoding into the
+// place of one dropped; one dropped is decoded again, the same, when drawn again.
 TEST(PictureLoader, KeepsDecodedPicturesWithinTheBudget) {
     ContentFolder folder;
     tk::QtPictureLoader loader;
-    std::vector<tk::Picture> pictures;
+    std::vector<std::pair<tk::Picture, QColor>> pictures;
     for (int i = 1; i <= 12; ++i) {
-        folder.write("image/" + std::to_string(i) + ".jpg", broken::jpeg(1000 + i, 1000));
-        pictures.push_back(loader.load(folder.path() + "/image/" + std::to_string(i) + ".jpg"));
+        const QColor colour = QColor::fromHsv(i * 29, 255, 255);
+        folder.write("image/" + std::to_string(i) + ".jpg", plainJpeg(colour));
+        pictures.emplace_back(loader.load(folder.path() + "/image/" + std::to_string(i) + ".jpg"), colour);
     }
-    const QImage first = *pictures.front().image;
-    for (const tk::Picture& p : pictures) {
-        EXPECT_EQ(p.image->width(), p.image.size().width());
-        EXPECT_LE(tk::PictureImage::decodedBytes(), tk::PictureImage::kDecodedBudgetBytes + 4'100'000u);
+    auto shows = [](const std::pair<tk::Picture, QColor>& p) {
+        const QColor centre = p.first.image->pixelColor(500, 500);
+        return std::abs(centre.red() - p.second.red()) < 8 && std::abs(centre.green() - p.second.green()) < 8 &&
+               std::abs(centre.blue() - p.second.blue()) < 8;
+    };
+    for (const auto& p : pictures) {
+        EXPECT_TRUE(shows(p));
+        EXPECT_LE(tk::PictureImage::decodedBytes(), tk::PictureImage::kDecodedBudgetBytes);
     }
-    EXPECT_TRUE(*pictures.front().image == first);
+    EXPECT_TRUE(shows(pictures.front())) << "dropped, then decoded again";
     pictures.clear();
     EXPECT_EQ(tk::PictureImage::decodedBytes(), 0u);
 }

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 #include "toolkit/form.h"
 #include "toolkit/program.h"
@@ -17,12 +18,12 @@ bool isContainer(const Control& c) { return c.kind == Kind::Frame || c.kind == K
 
 // `dirty` is in the container's coordinates.
 void paintChildren(QPainter& p, const Form& form, const Control* container, const Control* focused,
-                   const Control* pressed, const QRect& dirty) {
+                   const Control* pressed, const QRegion& dirty) {
     std::vector<Control*> kids = form.children(container);
     for (bool lightweightPass : {true, false}) {
         for (const Control* c : kids) {
             if (!c->Visible || isLightweight(c->kind) != lightweightPass) continue;
-            if (!paintedArea(*c).intersects(dirty)) continue;
+            if (!dirty.intersects(paintedArea(*c))) continue;
             paintControl(p, *c, ControlLook{.focused = c == focused, .pressed = c == pressed});
             if (!isContainer(*c)) continue;
             QRect area = toPixels(Rect{c->Left, c->Top, c->Width, c->Height});
@@ -37,8 +38,8 @@ void paintChildren(QPainter& p, const Form& form, const Control* container, cons
 
 }  // namespace
 
-void paintScreen(QPainter& p, const Form& form, const Control* pressed, const QRect& dirty) {
-    p.fillRect(dirty, qtColor(form.BackColor));
+void paintScreen(QPainter& p, const Form& form, const Control* pressed, const QRegion& dirty) {
+    for (const QRect& r : dirty) p.fillRect(r, qtColor(form.BackColor));
     if (form.picture) p.drawImage(QPoint(0, 0), *form.picture.image);
     const Control* focused = form.app.activeForm() == &form ? form.ActiveControl() : nullptr;
     paintChildren(p, form, nullptr, focused, pressed, dirty);

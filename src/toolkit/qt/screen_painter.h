@@ -1,7 +1,7 @@
 #pragma once
 
 class QPainter;
-class QRect;
+class QRegion;
 
 namespace tk {
 
@@ -13,6 +13,6 @@ class Form;
 // then the windowed ones; later declarations on top), each container clipping its children.
 // `pressed` is a button the pointer holds down, drawn sunken. Controls that paint nothing
 // inside `dirty` are skipped.
-void paintScreen(QPainter& p, const Form& form, const Control* pressed, const QRect& dirty);
+void paintScreen(QPainter& p, const Form& form, const Control* pressed, const QRegion& dirty);
 
 }  // namespace tk

@@ -76,7 +76,7 @@ bool ScreenWindow::focusNextPrevChild(bool) { return false; }
 void ScreenWindow::paintEvent(QPaintEvent* e) {
     if (!form_) return;
     QPainter p(this);
-    paintScreen(p, *form_, pressedLook() ? pressedButton_ : nullptr, e->rect());
+    paintScreen(p, *form_, pressedLook() ? pressedButton_ : nullptr, e->region());
 }
 
 void ScreenWindow::mousePressEvent(QMouseEvent* e) {
