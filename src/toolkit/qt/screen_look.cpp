@@ -18,7 +18,7 @@ public:
         return *this;
     }
     Digest& operator<<(const Font& f) { return *this << f.name << f.size << f.bold << f.italic << f.underline; }
-    Digest& operator<<(const QRect& r) { return *this << r.x() << r.y() << r.width() << r.height(); }
+    Digest& operator<<(const Rect& r) { return *this << r.left << r.top << r.width << r.height; }
     std::size_t value() const { return value_; }
 
 private:
@@ -40,39 +40,42 @@ QRect windowArea(const Control& c) {
     return area;
 }
 
-ScreenLook::Part partOf(const Control& c, bool focused, bool pressed) {
-    if (!shown(c)) return {Digest().value(), QRect()};
+// Everything its look and its place depend on; the same for every hidden control.
+std::size_t lookOf(const Form& form, const Control& c, bool focused, bool pressed) {
     Digest d;
-    QRect area = windowArea(c);
-    d << area << c.Caption << c.font << c.ForeColor << c.BackColor << c.BackTransparent << c.Enabled << c.Alignment
-      << c.Style << c.BorderStyle << c.Stretch << c.WordWrap << c.Value << c.Marked << c.X1 << c.Y1 << c.X2 << c.Y2
-      << c.BorderWidth << c.BorderColor << c.Shape << c.Text() << c.picture().image.identity() << c.Movie()
-      << c.Playing() << c.items.size() << focused << pressed;
+    if (!shown(c)) return d.value();
+    d << form.screenRect(c) << c.Caption << c.font << c.ForeColor << c.BackColor << c.BackTransparent << c.Enabled
+      << c.Alignment << c.Style << c.BorderStyle << c.Stretch << c.WordWrap << c.Value << c.Marked << c.X1 << c.Y1
+      << c.X2 << c.Y2 << c.BorderWidth << c.BorderColor << c.Shape << c.Text() << c.picture().image.identity()
+      << c.Movie() << c.Playing() << c.items.size() << focused << pressed;
     for (const std::string& item : c.items) d << item;
-    return {d.value(), area};
+    return d.value();
 }
 
 }  // namespace
 
-ScreenLook screenLook(const Form& form, const Control* pressed) {
-    ScreenLook look;
-    look.screen = (Digest() << form.Width << form.Height << form.BackColor << form.picture.image.identity()).value();
+// Areas are worked out for the controls that changed alone: the clock's tick costs a digest
+// of each control and the place of one.
+QRegion ScreenLook::follow(const Form& form, const Control* pressed, const QRect& window) {
+    const std::size_t screen =
+        (Digest() << form.Width << form.Height << form.BackColor << form.picture.image.identity()).value();
     const Control* focused = form.app.activeForm() == &form ? form.ActiveControl() : nullptr;
-    look.controls.reserve(form.controls().size());
-    for (const auto& c : form.controls()) look.controls.push_back(partOf(*c, c.get() == focused, c.get() == pressed));
-    return look;
-}
-
-QRegion changedArea(const ScreenLook& before, const ScreenLook& after, const QRect& window) {
-    if (before.screen != after.screen || before.controls.size() != after.controls.size()) return window;
-    QRegion area;
-    for (std::size_t i = 0; i < after.controls.size(); ++i) {
-        const ScreenLook::Part &was = before.controls[i], &is = after.controls[i];
-        if (was.look == is.look) continue;
-        area += was.area;
-        area += is.area;
+    const auto& controls = form.controls();
+    const bool whole = !known_ || screen != screen_ || controls.size() != controls_.size();
+    known_ = true;
+    screen_ = screen;
+    controls_.resize(controls.size());
+    QRegion changed;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = *controls[i];
+        const std::size_t look = lookOf(form, c, &c == focused, &c == pressed);
+        Part& part = controls_[i];
+        if (!whole && look == part.look) continue;
+        changed += part.area;
+        part = {look, shown(c) ? windowArea(c) : QRect()};
+        changed += part.area;
     }
-    return area & window;
+    return whole ? QRegion(window) : changed & window;
 }
 
 }  // namespace tk

@@ -40,12 +40,12 @@ void ScreenWindow::detach() {
 
 void ScreenWindow::followModel() {
     if (!form_) return;
-    QString title = QString::fromStdString(form_->Caption);
-    if (windowTitle() != title) setWindowTitle(title);
+    if (title_ != form_->Caption) {
+        title_ = form_->Caption;
+        setWindowTitle(QString::fromStdString(title_));
+    }
     fitClientSize(*this, *form_);
-    ScreenLook look = screenLook(*form_, pressedLook() ? pressedButton_ : nullptr);
-    QRegion changed = look_ ? changedArea(*look_, look, rect()) : QRegion(rect());
-    look_ = std::move(look);
+    QRegion changed = look_.follow(*form_, pressedLook() ? pressedButton_ : nullptr, rect());
     if (!changed.isEmpty()) update(changed);
 }
 

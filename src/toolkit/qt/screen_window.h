@@ -1,6 +1,6 @@
 #pragma once
 #include <QWidget>
-#include <optional>
+#include <string>
 
 #include "toolkit/qt/screen_look.h"
 
@@ -50,7 +50,8 @@ private:
     ActivationTracker& activation_;
     const Control* pressedButton_ = nullptr;
     bool pointerOnPressed_ = false;
-    std::optional<ScreenLook> look_;  // of the last paint asked for
+    ScreenLook look_;    // of the last paint asked for
+    std::string title_;  // the screen's caption the title was last set from
 };
 
 }  // namespace tk
