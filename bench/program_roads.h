@@ -31,8 +31,8 @@ struct ProgramRoads {
     void (*toTheStudy)(tk::Program&);
     std::string studyScreen;
     std::string studyPicture;
-    // Puts the study screen on question `number`, as a page turn does.
-    void (*turnTo)(tk::Form& study, int number);
+    // The learner turns the study screen to the next page.
+    void (*turnPage)(tk::Form& study);
 };
 
 const ProgramRoads& roads450();

@@ -35,14 +35,8 @@ void openTheStudy(tk::Program& app) {
     app.dispatch([&] { app.form(study::frhoc::kName).Show(); });
 }
 
-// The study screen moves by its position caption and reloads its picture from it.
-void turnTo(tk::Form& screen, int number) {
-    auto& study = dynamic_cast<study::frhoc&>(screen);
-    study.cautheosach.Caption = tk::CStr(number);
-    study.theosach();
-    study.napdapanhoc();
-    study.cauhoi.LoadPicture("\\image\\" + study.nhancauso.Caption + ".jpg");
-}
+// The forward arrow, pressed and released with the mouse.
+void turnPage(tk::Form& screen) { screen.app.click(screen.ctl("nuttien")); }
 
 }  // namespace
 
@@ -60,7 +54,7 @@ const ProgramRoads& roads450() {
                                     .toTheStudy = openTheStudy,
                                     .studyScreen = study::frhoc::kName,
                                     .studyPicture = "cauhoi",
-                                    .turnTo = turnTo};
+                                    .turnPage = turnPage};
     return roads;
 }
 

@@ -13,7 +13,6 @@ namespace bench {
 namespace {
 
 constexpr int kPairs = 41;
-constexpr int kQuestions = 400;  // turns go round the first questions, every one a new picture
 
 void turnStudyPages(benchmark::State& state, const BenchedProgram* benched) {
     ProgramInWindows p(*benched);
@@ -21,15 +20,13 @@ void turnStudyPages(benchmark::State& state, const BenchedProgram* benched) {
     p.program.dispatch([&] { p.program.form(roads.studyScreen).Show(); });
     settle();
     tk::Form& study = *p.program.existing(roads.studyScreen);
-    int number = 1;
     std::string path;
     for (auto _ : state) {
         PairedFigures f = pairedRuns(
             kPairs,
             [&] {
-                number = number % kQuestions + 1;
                 return secondsOf([&] {
-                    p.program.dispatch([&] { roads.turnTo(study, number); });
+                    p.program.dispatch([&] { roads.turnPage(study); });
                     settle();
                     path = study.ctl(roads.studyPicture).picture().path;
                 });
