@@ -94,7 +94,8 @@ TEST(ExamPools405, CountPerSlotAgainstThePoolLeft) {
         for (int k = s.first_slot; k <= s.last_slot; ++k) {
             EXPECT_EQ(s.count_for_slot(k), size - (k - s.first_slot) - shortBy) << s.procedure << " slot " << k;
             for (const Row& r : table) {
-                if (r.slot == k) EXPECT_EQ(s.count_for_slot(k), r.count) << "slot " << k;
+                if (r.slot != k) continue;
+                EXPECT_EQ(s.count_for_slot(k), r.count) << "slot " << k;
             }
         }
     }
