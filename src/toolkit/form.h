@@ -78,6 +78,10 @@ public:
     virtual void Form_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void Form_Click() {}
 
+    // A title-bar close that a screen takes as one of its own ways on runs that way here and
+    // returns true; by default the toolkit closes the screen and runs no handler.
+    virtual bool closedByTitleBar() { return false; }
+
 private:
     friend class Program;
     bool visible_ = false;

@@ -160,7 +160,7 @@ void Program::activate(Form& f) {
 
 void Program::closeByUser(Form& f) {
     dispatch([&] {
-        close(f);
+        if (!f.closedByTitleBar()) close(f);
         if (zOrder_.empty()) end();
     });
 }
