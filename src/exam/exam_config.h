@@ -15,14 +15,15 @@ struct FixedSets {
     const char* box;
 };
 
-// The sheet: how many slots, where its questions come from, which key marks them and how
-// long the countdown runs.
+// The sheet: how many slots, where its questions come from, which key marks them, what a
+// number without a key row gets and how long the countdown runs.
 struct Sheet {
     int slots;
     const bank::ExamBlueprint* drawnBy;  // pools drawn by a blueprint for a candidate of the login, or
     const FixedSets* fixedSet;           // the fixed set chosen on another screen
     KeyLookup key;
     int minutes;
+    MissingKeyRow missingKeyRow = MissingKeyRow::keepsThePreviousSlots;
 };
 
 // The opening: the sheet makes question 1 current itself while it loads, or leaves that to

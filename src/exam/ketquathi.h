@@ -7,7 +7,7 @@ namespace exam {
 
 // The result dialog of an exam: the counts and the verdict that scoring left on the exam
 // screen in use, and the ways on: review, a new attempt, the end. This variant serves the
-// class B and C-D exam; every other exam brings its own.
+// class B and C-D exam; every other exam brings its own. The review is the sheet's own.
 class ketquathi : public tk::Form {
 public:
     static constexpr const char* kName = "ketquathi";
@@ -22,6 +22,9 @@ public:
         tk::Color reviewBack;
         tk::Color headingColour, resultColour, countColour;
         const RoadBack* road;
+        tk::Color back = tk::kSysButtonFace;
+        tk::Color hover = 0x0080C0FF;  // a button under the mouse
+        bool closeButton = false;      // a title-bar close takes the "Làm lại" road
     };
     static const Variant kB;
 
@@ -34,6 +37,7 @@ public:
     void Form_Load() override;
     void Form_KeyPress(int& key) override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
+    bool closedByTitleBar() override;
 
     tk::Control& CAUDUNG2;
     tk::Control& causai;
