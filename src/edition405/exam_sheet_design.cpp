@@ -45,7 +45,7 @@ constexpr int kRowStep = 400;
 constexpr int kButtonLeft[] = {0, 1600};
 constexpr int kFirstTop[] = {636, 600};
 constexpr int kAnswerLeft[] = {900, 2500};
-constexpr int kKeyLeft[] = {1380, 2980};
+constexpr int kKeyLeft[] = {1260, 2860};
 constexpr tk::Rect kPictureArea{0, 360, 8292, 6372};
 constexpr tk::Rect kFirstPicture{0, 360, 8295, 6375};
 
@@ -108,11 +108,11 @@ void addSlots(exam::DesignTable& table, std::span<const int> builtinNumbers) {
                            .font = {.size = 11.25, .bold = true}, .tabIndex = n - 1,
                            .style = tk::ButtonStyle::Graphical},
                           "Picture2"));
-        table.add(inPanel({.name = "traloi", .kind = Kind::Label, .index = n, .pos = {kAnswerLeft[column], top, 450, 400},
+        table.add(inPanel({.name = "traloi", .kind = Kind::Label, .index = n, .pos = {kAnswerLeft[column], top, 330, 400},
                            .font = {.name = "Arial", .size = 12, .bold = true}, .fore = kDarkRed,
                            .backTransparent = true, .align = tk::Align::Center},
                           "Picture2"));
-        Design key{.name = "DA1", .kind = Kind::Label, .index = n, .pos = {kKeyLeft[column], top + 45, 300, 315},
+        Design key{.name = "DA1", .kind = Kind::Label, .index = n, .pos = {kKeyLeft[column], top + 45, 285, 315},
                    .font = {.name = "Arial", .size = 12, .bold = true}, .visible = false, .align = tk::Align::Center};
         if (n == 1) key.fore = tk::kSysButtonText;
         else key.fore = kKeyText, key.back = kKeyBack;
@@ -127,7 +127,7 @@ void addCountdown(exam::DesignTable& table, tk::Color back) {
     table.add({
         {.name = "Frame1", .kind = Kind::Frame, .pos = {8400, 6720, 3252, 1452}, .back = back},
         inPanel({.name = "Label1", .kind = Kind::Label, .pos = {120, 180, 3000, 375},
-                 .caption = "Thời gian còn lại để hoàn thành bài thi ", .font = {.size = 9.75, .bold = true},
+                 .caption = "Thời gian còn lại để hoàn thành bài thi ", .font = {.size = 8.25, .bold = true},
                  .fore = kDarkRed, .backTransparent = true},
                 "Frame1"),
         inPanel({.name = "text2", .kind = Kind::Label, .pos = {480, 600, 1095, 690}, .caption = "20", .font = digits,
@@ -151,7 +151,7 @@ void addCountdown(exam::DesignTable& table, tk::Color back) {
 }
 
 void addHintsAndBanner(exam::DesignTable& table, tk::Color back) {
-    const tk::Font hint{.size = 11.25, .bold = true};
+    const tk::Font hint{.size = 9.75, .bold = true};
     table.add({
         {.name = "Picture1", .kind = Kind::PictureBox, .pos = {0, 6720, 4215, 1332}, .back = back},
         inPanel({.name = "Label6", .kind = Kind::Label, .pos = {60, 60, 4080, 375},
