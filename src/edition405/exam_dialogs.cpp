@@ -23,10 +23,15 @@ const exam::thongbao1::Variant kThongbao2{
     "thongbao2", exam::ScreenPair::one("thi2"), tk::Border::FixedSingle, 960, 3480, false, kLightBlue, true};
 
 const exam::ketquathi::Variant kKetquathi{
-    "ketquathi", exam::ScreenPair::one("thi"), "ketqua", "Bạn đã hoàn thành bài thi trắc nghiệm", 3705, 720,
-    tk::kSysButtonFace, 0x00004000, 0x00000040, 0x00C00000, &kExamBackToMenu, tk::kSysButtonFace, kHover, true};
+    .name = "ketquathi", .exam = exam::ScreenPair::one("thi"), .caption = "ketqua",
+    .heading = "Bạn đã hoàn thành bài thi trắc nghiệm", .height = 3705, .reviewTop = 720,
+    .reviewBack = tk::kSysButtonFace, .headingColour = 0x00004000, .resultColour = 0x00000040,
+    .countColour = 0x00C00000, .road = &kExamBackToMenu, .closeButton = true, .hover = kHover};
 const exam::ketquathi::Variant kKetquathi2{
-    "ketquathi2", exam::ScreenPair::one("thi2"), "ketqua", "Bạn đã hoàn thành bài thi trắc nghiệm", 3705, 720,
-    tk::kSysButtonFace, 0x00004000, 0x00000040, 0x00000040, &kPracticeBackToMenu, kLightBlue, kHover, true};
+    .name = "ketquathi2", .exam = exam::ScreenPair::one("thi2"), .caption = "ketqua",
+    .heading = "Bạn đã hoàn thành bài thi trắc nghiệm", .height = 3705, .reviewTop = 720,
+    .reviewBack = tk::kSysButtonFace, .headingColour = 0x00004000, .resultColour = 0x00000040,
+    .countColour = 0x00000040, .road = &kPracticeBackToMenu, .back = kLightBlue, .closeButton = true,
+    .hover = kHover};
 
 }  // namespace edition405

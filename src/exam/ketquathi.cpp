@@ -15,8 +15,7 @@ using tk::Kind;
 // which the menu's screens take to be 1800 twips from the screen's top-left corner.
 tk::FormDesign formOf(const ketquathi::Variant& v) {
     return {.caption = v.caption, .width = 7830, .height = v.height, .back = v.back, .border = tk::Border::Sizable,
-            .start = tk::StartPosition::Manual, .controlBox = v.closeButton, .keyPreview = true,
-            .left = 1800, .top = 1800};
+            .start = v.start, .controlBox = v.closeButton, .keyPreview = true, .left = 1800, .top = 1800};
 }
 
 std::array<Design, 10> controlsOf(const ketquathi::Variant& v) {
@@ -35,26 +34,28 @@ std::array<Design, 10> controlsOf(const ketquathi::Variant& v) {
         {.name = "Label1", .kind = Kind::Label, .pos = {600, 0, 6732, 492}, .caption = v.heading,
          .font = {.size = 16.5, .bold = true}, .fore = v.headingColour, .backTransparent = true,
          .align = tk::Align::Center},
-        {.name = "Label4", .kind = Kind::Label, .pos = {480, 840, 1695, 495}, .caption = "Số câu đúng  ",
+        {.name = "Label4", .kind = Kind::Label, .pos = {480, 840, 1695, 495}, .caption = v.countCaption,
          .font = caption, .fore = v.countColour, .backTransparent = true},
-        figureLabel("CAUDUNG2", {2520, 600, 2532, 720}),
+        figureLabel("CAUDUNG2", v.countFigure),
         {.name = "Label3", .kind = Kind::Label, .pos = {480, 1680, 2055, 495}, .caption = "Số câu không đạt",
          .font = caption, .fore = v.countColour, .backTransparent = true},
         figureLabel("causai", {2520, 1440, 2532, 732}),
-        {.name = "Label2", .kind = Kind::Label, .pos = {600, 2400, 1932, 612}, .caption = "Kết quả ",
+        {.name = "Label2", .kind = Kind::Label, .pos = {600, 2400, 1932, 612}, .caption = v.resultCaption,
          .font = figure, .fore = v.resultColour, .backTransparent = true},
         figureLabel("daurot2", {2520, 2400, 2532, 732}),
         commandButton("Command1", v.reviewTop, "Xem lại bài làm ", v.reviewBack, 0),
-        commandButton("Command3", 1560, "Làm lại", tk::kSysButtonFace, 1),
-        commandButton("Command2", 2520, "Kết thúc", tk::kSysButtonFace, 2),
+        commandButton("Command3", v.retryTop, "Làm lại", v.buttonBack, 1),
+        commandButton("Command2", 2520, "Kết thúc", v.buttonBack, 2),
     }};
 }
 
 }  // namespace
 
 const ketquathi::Variant ketquathi::kB{
-    kName, {"thi", "thib", kLoginWidth}, "ketqua", "Bạn đã hoàn thành bài thi trắc nghiệm", 3705, 720,
-    tk::kSysTitleText, 0x00004000, 0x00000040, 0x00C00000, &kRoadBackB};
+    .name = kName, .exam = {"thi", "thib", kLoginWidth}, .caption = "ketqua",
+    .heading = "Bạn đã hoàn thành bài thi trắc nghiệm", .height = 3705, .reviewTop = 720,
+    .reviewBack = tk::kSysTitleText, .headingColour = 0x00004000, .resultColour = 0x00000040,
+    .countColour = 0x00C00000, .road = &kRoadBackB};
 
 ketquathi::ketquathi(tk::Program& app, const Variant& variant)
     : Form(app, variant.name, formOf(variant), controlsOf(variant)),
@@ -88,14 +89,11 @@ void ketquathi::Form_KeyPress(int& key) {
 
 void ketquathi::Form_MouseMove(int, int, double, double) { hover_.reset(); }
 
+void ketquathi::titleBarClose() { Command3_Click(); }
+
 void ketquathi::Command1_Click() { dynamic_cast<SheetCore&>(screenInUse(app, variant_.exam)).review(*this); }
 
 void ketquathi::Command2_Click() { app.end(); }
-
-bool ketquathi::closedByTitleBar() {
-    Command3_Click();
-    return true;
-}
 
 void ketquathi::Command3_Click() {
     app.close(screenInUse(app, variant_.exam));

@@ -21,10 +21,16 @@ public:
         int reviewTop;
         tk::Color reviewBack;
         tk::Color headingColour, resultColour, countColour;
-        const RoadBack* road;
+        const RoadBack* road;  // "Làm lại", after the exam screen has closed
         tk::Color back = tk::kSysButtonFace;
-        tk::Color hover = 0x0080C0FF;  // a button under the mouse
-        bool closeButton = false;      // a title-bar close takes the "Làm lại" road
+        tk::StartPosition start = tk::StartPosition::Manual;
+        bool closeButton = false;
+        const char* countCaption = "Số câu đúng  ";
+        const char* resultCaption = "Kết quả ";
+        tk::Rect countFigure{2520, 600, 2532, 720};
+        int retryTop = 1560;
+        tk::Color buttonBack = tk::kSysButtonFace;  // "Làm lại" and "Kết thúc"
+        tk::Color hover = 0x0080C0FF;               // a button under the mouse
     };
     static const Variant kB;
 
@@ -37,7 +43,7 @@ public:
     void Form_Load() override;
     void Form_KeyPress(int& key) override;
     void Form_MouseMove(int button, int shift, double x, double y) override;
-    bool closedByTitleBar() override;
+    void titleBarClose() override;  // as "Làm lại"
 
     tk::Control& CAUDUNG2;
     tk::Control& causai;

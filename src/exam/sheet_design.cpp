@@ -61,7 +61,8 @@ void addSlots(DesignTable& table, const SlotGrid& grid, std::span<const int> bui
         table.add({.name = table.keep("cau" + tk::CStr(n)), .kind = Kind::CommandButton,
                    .pos = {grid.buttonLeft[column], top, grid.buttonWidth, grid.buttonHeight},
                    .caption = caption, .font = {.size = grid.buttonFont, .bold = true},
-                   .fore = tk::kSysButtonText, .back = grid.buttonBack, .tabIndex = n,
+                   .fore = tk::kSysButtonText, .back = grid.buttonBack,
+                   .tabIndex = grid.panelTab > 0 && n >= grid.panelTab ? n + 1 : n,
                    .container = "Picture2", .containerIndex = 1, .style = tk::ButtonStyle::Graphical});
         for (int k = 0; k < 4; ++k) {
             table.add({.name = kNumberNames[k], .kind = Kind::Label, .index = n,
@@ -85,9 +86,10 @@ void addSlots(DesignTable& table, const SlotGrid& grid, std::span<const int> bui
 
 void addSheet(DesignTable& table, const SheetLayout& l, const ExamConfig& config,
               std::span<const int> builtinNumbers) {
+    if (l.escHint)
+        table.add({.name = "Label4", .kind = Kind::Label, .index = 1, .pos = l.escHintPos, .caption = l.escHint,
+                   .font = {.size = l.escHintFont, .bold = l.escHintBold}, .fore = kDarkRed});
     table.add({
-        {.name = "Label4", .kind = Kind::Label, .index = 1, .pos = l.escHintPos, .caption = l.escHint,
-         .font = {.size = l.escHintFont, .bold = l.escHintBold}, .fore = kDarkRed},
         {.name = "Label4", .kind = Kind::Label, .pos = l.classCaption, .caption = "HẠNG XE:",
          .font = {.size = 12, .bold = true}, .fore = l.classCaptionColour},
         {.name = "hangxethi", .kind = Kind::Label, .pos = l.classLetter, .caption = l.classText,
@@ -118,7 +120,8 @@ void addSheet(DesignTable& table, const SheetLayout& l, const ExamConfig& config
         // Right-aligned: where a hint panel covers the left end of its place, the text stays clear of it.
         {.name = "nhancausai", .kind = Kind::Label, .pos = l.legendWrong, .caption = "- Câu sai tô màu vàng ",
          .font = {.size = 9.75, .bold = true}, .fore = 0x00000040, .visible = false, .align = tk::Align::Right},
-        {.name = "Picture2", .kind = Kind::PictureBox, .index = 1, .pos = l.panel, .back = l.panelBack},
+        {.name = "Picture2", .kind = Kind::PictureBox, .index = 1, .pos = l.panel, .back = l.panelBack,
+         .tabIndex = l.grid.panelTab > 0 ? l.grid.panelTab : -1},
     });
     const tk::Font caption{.size = l.countdownFont, .bold = true};
     const tk::Font digits{.size = l.digitFont, .bold = true};
@@ -135,11 +138,20 @@ void addSheet(DesignTable& table, const SheetLayout& l, const ExamConfig& config
                        .fore = kYellow, .back = tk::kBlack}));
     addSlots(table, l.grid, builtinNumbers);
     table.add(inPanel({.name = "thoat", .kind = Kind::Label, .pos = l.finish, .caption = "KẾT THÚC",
-                       .font = {.size = l.finishFont, .bold = true}, .fore = kRed, .back = tk::kSysMenu,
+                       .font = {.size = l.finishFont, .bold = true}, .fore = kRed, .back = l.finishBack,
                        .align = tk::Align::Center}));
     table.add(inPanel({.name = "thilai", .kind = Kind::CommandButton, .pos = l.retake, .caption = "THI LẠI",
                        .font = {.size = l.finishFont, .bold = true}, .back = 0x00FFC0C0, .visible = false,
                        .style = tk::ButtonStyle::Graphical}));
+}
+
+void addSetNumber(DesignTable& table, const SetNumberLayout& l) {
+    table.add({
+        {.name = "Label13", .kind = Kind::Label, .pos = l.caption, .caption = "Đề số : ", .font = l.captionFont,
+         .fore = l.captionColour, .backTransparent = true},
+        {.name = "sode", .kind = Kind::Label, .pos = l.number, .caption = l.designNumber,
+         .font = {.size = l.numberFont, .bold = true}, .fore = l.numberColour, .back = l.numberBack},
+    });
 }
 
 void addMechanics(DesignTable& table, const ExamConfig& config) {

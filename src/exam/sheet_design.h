@@ -50,6 +50,7 @@ struct SlotGrid {
     int tickTop, tickWidth, tickHeight;
     tk::Rect picture;
     std::span<const SlotPicture> pictureExceptions;
+    int panelTab = 0;  // the panel's place in the focus order: before button `panelTab`; 0 after them all
 };
 
 // The controls of the slots (`ocau`): `cau`N, `fr1`, `c1a`..`c1d`, `na`..`nd`, `anh`, and
@@ -69,7 +70,7 @@ struct SheetLayout {
     SlotGrid grid;
     tk::Rect finish, retake;
     double finishFont;
-    const char* escHint;
+    const char* escHint;  // nullptr: the layout has no Esc hint
     tk::Rect escHintPos;
     double escHintFont;
     bool escHintBold;
@@ -87,12 +88,25 @@ struct SheetLayout {
     tk::Rect candidate;
     bool candidateShown;
     PictureSchedule pictures;
+    tk::Color finishBack = tk::kSysMenu;
 };
 
 // The rows of an exam screen's visible controls, laid over each other in this order; the
 // screen adds its own hidden controls and the mechanics after them.
 void addSheet(DesignTable& table, const SheetLayout& layout, const ExamConfig& config,
               std::span<const int> builtinNumbers);
+
+// The set number of a fixed-set sheet, "Đề số : " and `sode`.
+struct SetNumberLayout {
+    tk::Rect caption;
+    tk::Font captionFont;
+    tk::Color captionColour;
+    tk::Rect number;
+    const char* designNumber;
+    double numberFont;
+    tk::Color numberColour, numberBack;
+};
+void addSetNumber(DesignTable& table, const SetNumberLayout& layout);
 
 // One layout of an exam screen, as its constructor takes it.
 struct SheetDesign {

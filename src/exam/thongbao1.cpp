@@ -49,10 +49,7 @@ void thongbao1::Command1_Click() {
     exam.tinhdiem_Click();
 }
 
-bool thongbao1::closedByTitleBar() {
-    Command2_Click();
-    return true;
-}
+void thongbao1::titleBarClose() { Command2_Click(); }
 
 // The exam screen, active again, gives the focus back to the question it had.
 void thongbao1::Command2_Click() {

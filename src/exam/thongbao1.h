@@ -28,7 +28,7 @@ public:
     tk::Control& Command1;
     tk::Control& Command2;
 
-    bool closedByTitleBar() override;
+    void titleBarClose() override;  // as "Không "
 
 private:
     void Command1_Click();

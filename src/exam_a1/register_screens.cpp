@@ -1,6 +1,8 @@
 #include "exam_a1/register_screens.h"
 
+#include "exam_a1/ketquathi2A1.h"
 #include "exam_a1/ketquathiA1.h"
+#include "exam_a1/thi2A1.h"
 #include "exam_a1/thiA1.h"
 #include "exam_a1/thongbao1A1.h"
 
@@ -14,6 +16,9 @@ void registerScreens(tk::Program& app) {
                        [](tk::Program& p) { return std::make_unique<exam::thongbao1>(p, kThongbao1A1); });
     app.registerScreen(kKetquathiA1.name,
                        [](tk::Program& p) { return std::make_unique<exam::ketquathi>(p, kKetquathiA1); });
+    app.registerScreen<thi2A1>();
+    app.registerScreen(kKetquathi2A1Name,
+                       [](tk::Program& p) { return std::make_unique<exam::ketquathi>(p, kKetquathi2A1); });
 }
 
 }  // namespace exam_a1

@@ -21,6 +21,7 @@ const Design kControls[] = {
     {.name = "tailieuon", .kind = Kind::Label, .pos = {8160, 0, 615, 375}, .caption = "1",
      .font = {.size = 14.25, .bold = true}, .fore = 0x00004080, .back = kMenu},
     {.name = "chieux", .kind = Kind::Label, .caption = "Nhấn X", .visible = false},
+    {.name = "dethi", .kind = Kind::TextBox, .visible = false},
     {.name = "banghoc", .kind = Kind::Frame, .pos = {360, 480, 9135, 2892},
      .caption = "HỌC  BỘ ĐỀ Ô TÔ  - 450 CÂU HỎI ", .font = {.size = 12, .bold = true}, .back = 0x00FFC0C0},
     {.name = "Label1", .kind = Kind::Label, .pos = {6720, 360, 2175, 375}, .caption = "Học từ câu số  :",

@@ -42,6 +42,7 @@ Form::~Form() = default;
 void Form::Show(Form* owner) { app.show(*this, owner); }
 void Form::Hide() { app.hide(*this); }
 void Form::Close() { app.close(*this); }
+void Form::titleBarClose() { app.close(*this); }
 
 Control& Form::ctl(const std::string& controlName, int index) const {
     for (auto& c : controls_)

@@ -77,10 +77,8 @@ public:
     virtual void Form_MouseDown(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void Form_MouseUp(int /*button*/, int /*shift*/, double /*x*/, double /*y*/) {}
     virtual void Form_Click() {}
-
-    // A title-bar close that a screen takes as one of its own ways on runs that way here and
-    // returns true; by default the toolkit closes the screen and runs no handler.
-    virtual bool closedByTitleBar() { return false; }
+    // What the title-bar close does: it closes the screen, unless the screen has a road of its own.
+    virtual void titleBarClose();
 
 private:
     friend class Program;

@@ -160,7 +160,7 @@ void Program::activate(Form& f) {
 
 void Program::closeByUser(Form& f) {
     dispatch([&] {
-        if (!f.closedByTitleBar()) close(f);
+        f.titleBarClose();
         if (zOrder_.empty()) end();
     });
 }

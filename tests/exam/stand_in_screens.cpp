@@ -23,6 +23,7 @@ const Design kLoginDesign[] = {
 
 const Design kReviewMenuDesign[] = {
     {.name = "dethi", .kind = Kind::TextBox, .pos = {100, 100, 1500, 400}},
+    {.name = "chieux", .kind = Kind::Label, .visible = false},
 };
 
 }  // namespace
@@ -70,6 +71,18 @@ exam::ExamScreen& openExam(tk::Program& app, const char* hangxe, const std::stri
     login.ctl("chieux").Caption = width;
     app.dispatch([&] { login.vaothi(); });
     return dynamic_cast<exam::ExamScreen&>(*app.activeForm());
+}
+
+exam::ExamScreen& openPractice(tk::Program& app, const char* screen, const std::string& set,
+                               const std::string& width) {
+    auto& review = dynamic_cast<ReviewMenu&>(app.form(ReviewMenu::kName));
+    review.ctl("dethi").setText(set);
+    review.ctl("chieux").Caption = width;
+    app.dispatch([&] {
+        review.Hide();
+        app.form(screen).Show();
+    });
+    return dynamic_cast<exam::ExamScreen&>(app.form(screen));
 }
 
 void finishAndConfirm(tk::Program& app) {

@@ -35,7 +35,8 @@ public:
     explicit Backdrop(tk::Program& app);
 };
 
-// The review menu `ontap`, holding the chosen practice set in `dethi`.
+// The review menu `ontap`, holding the chosen practice set in `dethi` and the screen width in
+// `chieux`.
 class ReviewMenu : public tk::Form {
 public:
     static constexpr const char* kName = "ontap";
@@ -50,6 +51,11 @@ void registerAll(tk::Program& app);
 // is the text the menu measured.
 exam::ExamScreen& openExam(tk::Program& app, const char* hangxe = "B", const std::string& width = "1024",
                            const std::string& number = "85");
+
+// As the review menu does: the set and the width written into it, the menu hidden and the
+// practice screen shown.
+exam::ExamScreen& openPractice(tk::Program& app, const char* screen, const std::string& set,
+                               const std::string& width = "1024");
 
 // Esc on the exam screen, then "Có".
 void finishAndConfirm(tk::Program& app);
