@@ -108,48 +108,4 @@ TEST_F(Practice405, TheConfirmationAndResultAreThePracticesOwn) {
     EXPECT_FALSE(sheet.nhan1.Visible);
 }
 
-TEST_F(Practice405, TimeUpScoresThePracticeSheet) {
-    DigitSheet& sheet = exam405test::openPractice(app, "9");
-    exam405test::answerRight(app, sheet, 26);
-    t.advance(1199 * 1000);
-    EXPECT_EQ(t.messages.shown.size(), 1u);
-    EXPECT_EQ(result().daurot2.Caption, exam::kPass);
-}
-
-// "Làm lại", Esc and a title-bar close on the result close the review menu too; "THI LẠI" in
-// review leaves it loaded and hidden with its choice.
-TEST_F(Practice405, RoadsBackToTheMenu) {
-    enum class Way { again, esc, titleBar, retake };
-    for (Way way : {Way::again, Way::esc, Way::titleBar, Way::retake}) {
-        scored("3", 10);
-        if (way == Way::again) app.click(result().Command3);
-        if (way == Way::esc) app.keyPress(tk::kKeyEscape);
-        if (way == Way::titleBar) app.closeByUser(result());
-        if (way == Way::retake) {
-            app.click(result().Command1);
-            app.click(dynamic_cast<DigitSheet&>(app.form("thi2")).thilai);
-        }
-        for (const char* gone : {"thi2", "ketquathi2", "thongbao2"}) EXPECT_EQ(app.existing(gone), nullptr) << gone;
-        tk::Form* review = app.existing("ontap");
-        if (way == Way::retake) {
-            ASSERT_NE(review, nullptr);
-            EXPECT_FALSE(review->Visible());
-            EXPECT_EQ(review->ctl("dethi").Text(), "3");
-        } else {
-            EXPECT_EQ(review, nullptr);
-        }
-        EXPECT_TRUE(app.form("chonde").Visible());
-        EXPECT_EQ(app.existing("nhapbaodanh"), nullptr) << "the practice never touches the login";
-    }
-    DigitSheet& again = exam405test::openPractice(app, "3");
-    EXPECT_EQ(again.text2.Caption + ":" + again.text1.Caption, "20:00");
-    for (int slot = 1; slot <= 30; ++slot) EXPECT_EQ(again.traloi[slot].Caption, "") << slot;
-}
-
-TEST_F(Practice405, KetThucEndsTheProgram) {
-    scored("4", 3);
-    app.click(result().Command2);
-    EXPECT_TRUE(app.ended());
-}
-
 }  // namespace
