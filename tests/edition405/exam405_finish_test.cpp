@@ -139,6 +139,30 @@ TEST_F(Exam405Finish, AnOpenResultDialogShowsTheLatestFigures) {
     EXPECT_EQ(result().daurot2.Caption, exam::kFail);
 }
 
+// Pending events that the scoring lets run do not score again, and a sheet they close is left alone.
+TEST_F(Exam405Finish, PendingEventsNeitherScoreAgainNorTouchAClosedSheet) {
+    DigitSheet& sheet = exam405test::openExam(app);
+    exam405test::answerRight(app, sheet, 25);
+    int scorings = 0;
+    t.clock.post([&] {
+        app.dispatch([&] {
+            sheet.traloi[26].Caption = sheet.DA1[26].Caption;
+            sheet.tinhdiem_Click();
+            ++scorings;
+        });
+    });
+    app.dispatch([&] { sheet.tinhdiem_Click(); });
+    EXPECT_EQ(scorings, 1);
+    EXPECT_EQ(sheet.rightCount.Caption, "25");
+    EXPECT_EQ(result().CAUDUNG2.Caption, "25");
+    app.click(result().Command3);
+    DigitSheet& next = exam405test::openExam(app);
+    t.clock.post([&] { app.dispatch([&] { app.close(next); }); });
+    app.dispatch([&] { next.tinhdiem_Click(); });
+    EXPECT_EQ(app.existing("thi"), nullptr);
+    EXPECT_EQ(app.existing("ketquathi"), nullptr);
+}
+
 TEST_F(Exam405Finish, TheResultButtonsHoverInThisEditionsColour) {
     scored(1);
     ketquathi& dialog = result();
