@@ -18,7 +18,7 @@ void look(const tk::Program& p, Reach& reach) {
     for (tk::Form* f : p.forms()) {
         if (dynamic_cast<exam::thongbao1*>(f)) ++reach.confirming;
         if (dynamic_cast<exam::ketquathi*>(f)) ++reach.scored;
-        auto* e = dynamic_cast<exam::ExamScreen*>(f);
+        auto* e = dynamic_cast<exam::SheetCore*>(f);
         if (!e || !e->Visible()) continue;
         ++reach.onExam;
         if (e->Enabled && !e->rightCount.Caption.empty()) ++reach.inReview;
