@@ -114,8 +114,9 @@ void addSlots(exam::DesignTable& table, std::span<const int> builtinNumbers) {
                           "Picture2"));
         Design key{.name = "DA1", .kind = Kind::Label, .index = n, .pos = {kKeyLeft[column], top + 45, 285, 315},
                    .font = {.name = "Arial", .size = 12, .bold = true}, .visible = false, .align = tk::Align::Center};
-        if (n == 1) key.fore = tk::kSysButtonText;
-        else key.fore = kKeyText, key.back = kKeyBack;
+        // The first key digit keeps the toolkit's label colours.
+        key.fore = n == 1 ? tk::kSysButtonText : kKeyText;
+        if (n > 1) key.back = kKeyBack;
         table.add(inPanel(key, "Picture2"));
         table.add(hiddenLabel("hinh", table.keep(tk::CStr(builtinNumbers[static_cast<size_t>(n - 1)])), n));
         table.add(hiddenLabel("sodapa", "", n));
