@@ -34,7 +34,7 @@ std::array<Design, 10> controlsOf(const ketquathi::Variant& v) {
         {.name = "Label1", .kind = Kind::Label, .pos = {600, 0, 6732, 492}, .caption = v.heading,
          .font = {.size = 16.5, .bold = true}, .fore = v.headingColour, .backTransparent = true,
          .align = tk::Align::Center},
-        {.name = "Label4", .kind = Kind::Label, .pos = {480, 840, 1695, 495}, .caption = v.countCaption,
+        {.name = "Label4", .kind = Kind::Label, .pos = {480, 840, v.countCaptionWidth, 495}, .caption = v.countCaption,
          .font = caption, .fore = v.countColour, .backTransparent = true},
         figureLabel("CAUDUNG2", v.countFigure),
         {.name = "Label3", .kind = Kind::Label, .pos = {480, 1680, 2055, 495}, .caption = "Số câu không đạt",

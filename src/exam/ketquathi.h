@@ -26,6 +26,7 @@ public:
         tk::StartPosition start = tk::StartPosition::Manual;
         bool closeButton = false;
         const char* countCaption = "Số câu đúng  ";
+        int countCaptionWidth = 1695;
         const char* resultCaption = "Kết quả ";
         tk::Rect countFigure{2520, 600, 2532, 720};
         int retryTop = 1560;

@@ -135,6 +135,10 @@ SheetDesign build(const ThiLayout& l, DesignTable& table) {
 
 }  // namespace
 
+const SheetLayout& thiLayout(thi::Layout layout) {
+    return layout == thi::Layout::compact ? kCompact.sheet : kWide.sheet;
+}
+
 const SheetDesign& thiDesign(thi::Layout layout) {
     static DesignTable compactTable, wideTable;
     static const SheetDesign compact = build(kCompact, compactTable);

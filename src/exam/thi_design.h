@@ -5,5 +5,7 @@
 namespace exam {
 
 const SheetDesign& thiDesign(thi::Layout layout);
+// Where the furniture of each layout stands; the practice screen starts from it.
+const SheetLayout& thiLayout(thi::Layout layout);
 
 }  // namespace exam

@@ -15,7 +15,8 @@ const exam::ketquathi::Variant kKetquathi2A1{
     .heading = "Bạn đã hoàn thành bài thi trắc nghiệm", .height = 3705, .reviewTop = 720, .reviewBack = kWhite,
     .headingColour = 0x00004000, .resultColour = 0x00000040, .countColour = 0x00000040,
     .road = &kBackFromPracticeA1, .back = 0x00C0E0FF, .start = tk::StartPosition::CenterScreen,
-    .closeButton = true, .countCaption = "Số câu đúng  -A1", .resultCaption = "Kết quả -A1",
+    .closeButton = true, .countCaption = "Số câu đúng  -A1",
+    .countCaptionWidth = 2040, .resultCaption = "Kết quả -A1",
     .retryTop = 1575, .buttonBack = kWhite};
 
 }  // namespace exam_a1

@@ -110,6 +110,10 @@ exam::SheetDesign build(const exam::SheetLayout& l, bank::exam_a1::Layout number
 
 }  // namespace
 
+const exam::SheetLayout& thiA1Layout(thiA1::Layout layout) {
+    return layout == thiA1::Layout::compact ? kCompact : kWide;
+}
+
 const exam::SheetDesign& thiA1Design(thiA1::Layout layout) {
     static exam::DesignTable compactTable, wideTable;
     static const exam::SheetDesign compact = build(kCompact, bank::exam_a1::Layout::thiA1, compactTable);

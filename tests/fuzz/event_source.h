@@ -8,7 +8,8 @@
 namespace fuzz {
 
 // Makes random input from what the session has on view: keys a candidate may press, the
-// mouse on controls and anywhere on the screens, and time from a few ms to 25 minutes.
+// mouse on controls and anywhere on the screens, time from a few ms to 25 minutes, and the
+// review menu's choice of a practice set.
 class EventSource {
 public:
     explicit EventSource(std::uint64_t seed);
@@ -21,6 +22,7 @@ private:
     Event press(const tk::Form& form);
     Event release(const Session& session);
     Event advance();
+    Event chooseSet();
     int below(int n);
     bool chance(double p);
 

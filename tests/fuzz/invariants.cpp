@@ -141,12 +141,13 @@ std::optional<std::string> theVerdictFollowsThePassMark(const Observation& o) {
 // digit is the answer itself and may change in review: there the count holds while the
 // result dialog is open.
 std::optional<std::string> theScoreCountsTheRightAnswers(const Observation& o) {
-    static const std::string kCodes[] = {"", "1", "2", "3", "4", "12", "23", "34", "13", "14"};
+    static const std::string kCodes[] = {"", "1", "2", "3", "4", "12", "23", "34", "13", "14", "124", "123"};
     for (exam::SheetCore* e : screensOf<exam::SheetCore>(o.program)) {
+        const auto codes = std::span(kCodes).first(e->config.scoring.patterns == exam::AnswerPatterns::eleven ? 12 : 10);
         int right = 0;
         for (int slot = 1; slot <= e->slotCount; ++slot) {
             const std::string& answer = e->traloi[slot].Caption;
-            if (std::find(std::begin(kCodes), std::end(kCodes), answer) == std::end(kCodes))
+            if (std::find(codes.begin(), codes.end(), answer) == codes.end())
                 return e->name + " slot " + std::to_string(slot) + " holds the answer code \"" + answer + "\"";
             if (!answer.empty() && answer == e->DA1[slot].Caption) ++right;
         }
@@ -262,14 +263,33 @@ std::optional<std::string> theConfirmationWaitsOnAnExamSetAside(const Observatio
     return std::nullopt;
 }
 
-// An official exam reads the login's class and screen width, and its dialogs pick the exam
-// screen by that width: the login stays loaded, hidden, for as long as the exam screen.
-std::optional<std::string> theExamKeepsItsLogin(const Observation& o) {
+// An official exam reads the login's class and screen width, a practice sheet the review
+// menu's set and width, and their dialogs pick the sheet by that width: the screen that
+// opened a sheet stays loaded, hidden, for as long as the sheet.
+std::optional<std::string> theExamKeepsTheScreenThatOpenedIt(const Observation& o) {
     for (exam::SheetCore* e : screensOf<exam::SheetCore>(o.program)) {
-        if (!e->config.sheet.drawnBy) continue;
-        const tk::Form* login = o.program.existing("nhapbaodanh");
-        if (!login) return e->name + " is loaded without the login";
-        if (login->Visible()) return e->name + " is loaded with the login on view";
+        const std::string opener = e->config.sheet.fixedSet ? e->config.sheet.fixedSet->screen : "nhapbaodanh";
+        const tk::Form* screen = o.program.existing(opener);
+        if (!screen) return e->name + " is loaded without " + opener;
+        if (screen->Visible()) return e->name + " is loaded with " + opener + " on view";
+    }
+    return std::nullopt;
+}
+
+// After a scoring that resets the looks, only the key's options show the marked look until
+// answer entry in review changes one.
+std::optional<std::string> theMarkingFramesTheKeyAlone(const Observation& o) {
+    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+        if (e->config.scoring.marking != exam::Marking::afterResettingEveryLook || !scored(*e) || e->Enabled) continue;
+        for (int slot = 1; slot <= e->slotCount; ++slot) {
+            const std::string& key = e->DA1[slot].Caption;
+            for (int option = 1; option <= 4; ++option) {
+                const bool inKey = key.find(static_cast<char>('0' + option)) != std::string::npos;
+                if (e->tick(option, slot).Marked != inKey)
+                    return e->name + " slot " + std::to_string(slot) + " option " + std::to_string(option) +
+                           (inKey ? " is not framed" : " is framed") + " for the key \"" + key + "\"";
+            }
+        }
     }
     return std::nullopt;
 }
@@ -287,7 +307,8 @@ constexpr Rule kRules[] = {
     {"the active screen is on view", theActiveScreenIsOnView},
     {"one exam screen at a time", oneExamScreenAtATime},
     {"one result dialog at a time", oneResultDialogAtATime},
-    {"the exam keeps its login", theExamKeepsItsLogin},
+    {"the exam keeps the screen that opened it", theExamKeepsTheScreenThatOpenedIt},
+    {"the marking frames the key alone", theMarkingFramesTheKeyAlone},
     {"the countdown shows minutes and seconds", theCountdownShowsMinutesAndSeconds},
     {"the countdown keeps time", theCountdownKeepsTime},
     {"the score counts slots", theScoreCountsSlots},

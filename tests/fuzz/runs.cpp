@@ -19,8 +19,10 @@ void look(const tk::Program& p, Reach& reach) {
         if (dynamic_cast<exam::thongbao1*>(f)) ++reach.confirming;
         if (dynamic_cast<exam::ketquathi*>(f)) ++reach.scored;
         auto* e = dynamic_cast<exam::SheetCore*>(f);
+        if (e && e->config.sheet.fixedSet && p.existing(e->config.result.dialog)) ++reach.practiceResult;
         if (!e || !e->Visible()) continue;
         ++reach.onExam;
+        if (e->config.sheet.fixedSet) ++reach.onPractice;
         if (e->Enabled && !e->rightCount.Caption.empty()) ++reach.inReview;
     }
 }
@@ -29,7 +31,8 @@ void look(const tk::Program& p, Reach& reach) {
 
 std::string Reach::summary() const {
     auto share = [this](long long n) { return std::to_string(events ? 100 * n / events : 0) + "%"; };
-    return "exam on view " + share(onExam) + ", confirming " + share(confirming) + ", result open " + share(scored) +
+    return "exam on view " + share(onExam) + " (practice " + share(onPractice) + "), confirming " + share(confirming) +
+           ", result open " + share(scored) + " (practice " + share(practiceResult) + ")" +
            ", review " + share(inReview) + ", " + std::to_string(ends) + " program ends, " +
            std::to_string(messageBoxes) + " message boxes";
 }
@@ -37,6 +40,8 @@ std::string Reach::summary() const {
 void Reach::add(const Reach& other) {
     events += other.events;
     onExam += other.onExam;
+    onPractice += other.onPractice;
+    practiceResult += other.practiceResult;
     confirming += other.confirming;
     scored += other.scored;
     inReview += other.inReview;

@@ -15,6 +15,8 @@ namespace fuzz {
 struct Reach {
     long long events = 0;
     long long onExam = 0;
+    long long onPractice = 0;  // of those, a practice sheet
+    long long practiceResult = 0;
     long long confirming = 0;
     long long scored = 0;
     long long inReview = 0;

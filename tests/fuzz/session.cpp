@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "apps/VelomarOrvanne/edition450.h"
+#include "toolkit/values.h"
 
 namespace fuzz {
 namespace {
@@ -150,7 +151,27 @@ void Session::deliver(const Event& e) {
         case Action::Advance:
             advance(e.ms);
             return;
+        case Action::ChooseSet:
+            if (tk::Form* review = onView(e.form); review && review->Enabled) chooseSet(*review, e);
+            return;
     }
+}
+
+// As the review menu's set choices do: the set into `dethi`; class B shows the layout of the
+// menu's width and then hides the menu, class A1 hides it first and gives question 1 the focus.
+void Session::chooseSet(tk::Form& review, const Event& e) {
+    tk::Program& app = t_->program;
+    app.dispatch([&] {
+        review.ctl("dethi").setText(std::to_string(e.keyCode));
+        if (e.character) {
+            review.Hide();
+            app.form("thi2A1").Show();
+            tk::skipOnError([&] { app.form("thi2A1").ctl("cau1").SetFocus(); });
+        } else {
+            app.form(tk::Val(review.ctl("chieux").Caption) == 800 ? "thi2" : "THI2B").Show();
+            review.Hide();
+        }
+    });
 }
 
 }  // namespace fuzz

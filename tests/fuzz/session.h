@@ -37,6 +37,7 @@ public:
 private:
     void start();
     void deliver(const Event& e);
+    void chooseSet(tk::Form& review, const Event& e);
     tk::Form* onView(const std::string& name) const;
     void answerMessageBox();
     void advance(long long ms);
