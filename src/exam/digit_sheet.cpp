@@ -1,25 +1,14 @@
 #include "exam/digit_sheet.h"
 
-#include <vector>
-
 #include "toolkit/values.h"
 
 namespace exam {
-namespace {
-
-tk::ControlArray pictures(const tk::Form& form, int slotCount) {
-    std::vector<tk::Control*> items;
-    for (int n = 1; n <= slotCount; ++n) items.push_back(&form.ctl("Image" + tk::CStr(n)));
-    return tk::ControlArray(std::move(items));
-}
-
-}  // namespace
 
 DigitSheet::DigitSheet(tk::Program& program, std::string screenName, const tk::FormDesign& form,
                        std::span<const tk::Design> controls, const ExamConfig& examConfig,
                        const PictureSchedule& schedule)
     : SheetCore(program, std::move(screenName), form, controls, examConfig, schedule, "Text1"),
-      Image(pictures(*this, examConfig.sheet.slots)),
+      Image(numberedControls(*this, "Image", examConfig.sheet.slots)),
       nhan1(ctl("nhan1")),
       nhan2(ctl("nhan2")),
       video(ctl("video")) {

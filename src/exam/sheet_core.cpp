@@ -6,15 +6,12 @@
 #include "toolkit/values.h"
 
 namespace exam {
-namespace {
 
-tk::ControlArray buttons(const tk::Form& form, int slotCount) {
+tk::ControlArray numberedControls(const tk::Form& form, const std::string& prefix, int count) {
     std::vector<tk::Control*> items;
-    for (int n = 1; n <= slotCount; ++n) items.push_back(&form.ctl("cau" + tk::CStr(n)));
+    for (int n = 1; n <= count; ++n) items.push_back(&form.ctl(prefix + tk::CStr(n)));
     return tk::ControlArray(std::move(items));
 }
-
-}  // namespace
 
 SheetCore::SheetCore(tk::Program& program, std::string screenName, const tk::FormDesign& form,
                      std::span<const tk::Design> controls, const ExamConfig& examConfig,
@@ -22,7 +19,7 @@ SheetCore::SheetCore(tk::Program& program, std::string screenName, const tk::For
     : Form(program, std::move(screenName), form, controls),
       config(examConfig),
       slotCount(examConfig.sheet.slots),
-      cau(buttons(*this, examConfig.sheet.slots)),
+      cau(numberedControls(*this, "cau", examConfig.sheet.slots)),
       hinh(arr("hinh")), DA1(arr("DA1")), sodapa(arr("sodapa")), traloi(arr("traloi")),
       dem(ctl("dem")), text1(ctl(secondsLabel)), text2(ctl("text2")), thoigian(ctl("thoigian")),
       hangxethi(ctl("hangxethi")), rightCount(ctl(examConfig.result.figures.count)),

@@ -12,6 +12,9 @@ namespace exam {
 inline constexpr const char* kPass = " Đạt ";
 inline constexpr const char* kFail = "  Không đạt ";
 
+// The controls named prefix + "1" to prefix + count (`cau1` ..., `Image1` ...), as an array.
+tk::ControlArray numberedControls(const tk::Form& form, const std::string& prefix, int count);
+
 // The core of every exam and practice sheet: its question numbers (drawn or a fixed set), the
 // key fill, the staged pictures, the countdown, the finish request, the scoring with its
 // figures, the result dialog and the retake. How a slot takes, shows and marks its answer is
