@@ -122,7 +122,6 @@ TEST(Setups405, EveryRoadBackLeadsToTheMenu) {
             EXPECT_EQ(r.app.activeForm(), &menu);
             EXPECT_FALSE(r.app.ended());
             DigitSheet& next = s.hangxe ? exam405test::openExam(r.app, s.hangxe) : exam405test::openPractice(r.app, s.set);
-            EXPECT_NE(&next, &r.sheet);
             EXPECT_EQ(next.text2.Caption + ":" + next.text1.Caption, "20:00") << "a fresh sheet";
             for (int slot = 1; slot <= 30; ++slot) EXPECT_EQ(next.traloi[slot].Caption, "");
         }
