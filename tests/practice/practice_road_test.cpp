@@ -30,9 +30,9 @@ struct PracticeRoad : ::testing::Test {
         }
     }
 
-    void leaveByEscAndExpectTheReviewMenu(ExamScreen& sheet, const char* dialog) {
+    void retryAndExpectTheReviewMenu(ExamScreen& sheet, const char* dialog) {
         const std::string name = sheet.name;
-        app.keyPress(tk::kKeyEscape);
+        app.click(practicetest::result(app, dialog).Command3);
         EXPECT_EQ(app.existing(name), nullptr);
         EXPECT_EQ(app.existing(dialog), nullptr);
         EXPECT_EQ(app.activeForm(), &app.form("ontap"));
@@ -64,7 +64,7 @@ TEST_F(PracticeRoad, ClassBAnsweredScoredReviewedChangedAndLeft) {
         ketquathi& second = practicetest::result(app, "ketquathi2");
         EXPECT_EQ(second.CAUDUNG2.Caption, "27");
         EXPECT_EQ(sheet.fr1[2].BackColor, kWrong);
-        leaveByEscAndExpectTheReviewMenu(sheet, "ketquathi2");
+        retryAndExpectTheReviewMenu(sheet, "ketquathi2");
     }
 }
 
@@ -83,7 +83,7 @@ TEST_F(PracticeRoad, ClassA1AnsweredScoredReviewedChangedAndLeft) {
     app.type(examtest::wrongFor(sheet.DA1[5].Caption) + sheet.DA1[5].Caption);
     app.keyPress(tk::kKeyEscape);
     EXPECT_EQ(practicetest::result(app, "ketquathi2A1").CAUDUNG2.Caption, "19");
-    leaveByEscAndExpectTheReviewMenu(sheet, "ketquathi2A1");
+    retryAndExpectTheReviewMenu(sheet, "ketquathi2A1");
 }
 
 TEST_F(PracticeRoad, APracticeEndedByTimeUp) {
@@ -96,7 +96,7 @@ TEST_F(PracticeRoad, APracticeEndedByTimeUp) {
     EXPECT_EQ(t.messages.shown[0].style, 0) << "OK alone";
     EXPECT_EQ(practicetest::result(app, "ketquathi2").daurot2.Caption, kFail);
     EXPECT_EQ(sheet.text2.Caption + ":" + sheet.text1.Caption, "0:00");
-    leaveByEscAndExpectTheReviewMenu(sheet, "ketquathi2");
+    retryAndExpectTheReviewMenu(sheet, "ketquathi2");
 }
 
 // "THI LẠI" on the wide layout goes to the main menu, which starts its advertisement again,

@@ -143,4 +143,55 @@ TEST_F(PracticeSheet, PicturesArriveInBatchesOnTheTicksOfEachScreen) {
     }
 }
 
+// A key tick gives the marked look everywhere; a mouse tick only on `THI2B`, so on the other
+// screens a box ticked by key and unticked by mouse keeps its look.
+TEST_F(PracticeSheet, KeysAndMouseTogetherLeaveTheLookOfEachScreen) {
+    struct Case {
+        int width;
+        bool a1;
+        const char* ways;  // 'k' a key, 'm' a mouse press, on option 1 of question 2
+        int value;
+        bool marked;
+    };
+    const Case cases[] = {
+        {800, false, "km", 0, true},   {800, false, "mk", 0, false}, {800, false, "m", 1, false},
+        {1024, false, "km", 0, false}, {1024, false, "mk", 0, false}, {1024, false, "m", 1, true},
+        {1024, true, "km", 0, true},   {1024, true, "mk", 0, false},  {1024, true, "k", 1, true},
+    };
+    for (const Case& c : cases) {
+        exam::ExamScreen& sheet = c.a1 ? practicetest::openA1(t, "1") : practicetest::openB(t, c.width, "1");
+        app.click(sheet.cau[2]);
+        for (const char* way = c.ways; *way; ++way) {
+            if (*way == 'k') app.type("1");
+            else app.click(sheet.c1a[2]);
+        }
+        EXPECT_EQ(sheet.c1a[2].Value, c.value) << sheet.name << " " << c.ways;
+        EXPECT_EQ(sheet.c1a[2].Marked, c.marked) << sheet.name << " " << c.ways;
+        app.dispatch([&] { app.close(sheet); });
+    }
+}
+
+TEST_F(PracticeSheet, KeysBeyondTheOptionCountAreRefusedAndEveryKeyIsConsumed) {
+    exam::ExamScreen& sheet = practicetest::openB(t, 1024, "1");
+    int twoOptions = 0;
+    for (int slot = 1; slot <= 30 && !twoOptions; ++slot)
+        if (sheet.sodapa[slot].Caption == "2") twoOptions = slot;
+    ASSERT_NE(twoOptions, 0);
+    app.click(sheet.cau[twoOptions]);
+    app.type("34x9");
+    for (int option = 1; option <= 4; ++option) EXPECT_EQ(sheet.tick(option, twoOptions).Value, 0) << option;
+    EXPECT_FALSE(sheet.c1c[twoOptions].Visible);
+    app.type("2");
+    EXPECT_EQ(sheet.c1b[twoOptions].Value, 1);
+}
+
+// The practice screen has a close button of its own; closing it runs no handler, and with the
+// review menu hidden behind it no screen is left, so the program ends.
+TEST_F(PracticeSheet, ATitleBarCloseOfThePracticeScreenEndsTheProgram) {
+    exam::ExamScreen& sheet = practicetest::openB(t, 800, "1");
+    EXPECT_TRUE(sheet.design.controlBox);
+    app.closeByUser(sheet);
+    EXPECT_TRUE(app.ended());
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The practice screens in real windows on the offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -102,9 +104,11 @@ TEST_F(PracticeInWindows, EachPracticeScreenAndDialogOpensInItsWindow) {
         app.keyPress(tk::kKeyEscape);
         qttest::settle();
         EXPECT_TRUE(t.window(app.form(c.dialog)).isVisible());
-        app.keyPress(tk::kKeyEscape);
+        QCloseEvent close;  // the window manager's close button
+        QCoreApplication::sendEvent(&t.window(app.form(c.dialog)), &close);
         qttest::settle();
-        EXPECT_EQ(app.existing(c.screen), nullptr);
+        EXPECT_EQ(app.existing(c.screen), nullptr) << "the title-bar close takes the road of \"Làm lại\"";
+        EXPECT_EQ(app.existing(c.dialog), nullptr);
         EXPECT_TRUE(t.window(app.form("ontap")).isVisible());
     }
 }
