@@ -12,18 +12,12 @@ constexpr exam::PassMark kPassMarks[] = {{"B", 26}, {"C", 28}};
 
 }  // namespace
 
-// Answer entry and marking of ticks do not apply to digit slots; their settings stay at the
-// plainest.
 const exam::ExamConfig kExam405{
     .sheet = {.slots = 30, .drawnBy = &bank::exam_405::cautrucde(), .fixedSet = nullptr,
               .key = &bank::bangdapan405_code, .minutes = 20,
               .missingKeyRow = exam::MissingKeyRow::leavesTheSlotEmpty},
-    .opening = exam::Opening::focusMakesQuestion1Current,
-    .entry = {.digits = exam::DigitsActOn::theirOwnSlot, .byKey = exam::TickLook::stays,
-              .byMouse = exam::TickLook::stays},
     .finish = exam::Finish::confirmedBy(kThongbao1.name),
-    .scoring = {.passMarks = kPassMarks, .patterns = exam::AnswerPatterns::nine,
-                .marking = exam::Marking::overTheEntryLooks, .order = exam::AfterScoring::marksThenResult},
+    .scoring = {.passMarks = kPassMarks},
     .result = {.dialog = kKetquathi.name, .figures = exam::kExamFigures, .retake = &kExamBackToMenu},
 };
 

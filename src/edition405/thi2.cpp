@@ -16,12 +16,8 @@ constexpr exam::FixedSets kSets{&bank::practice::set_405, "ontap", "dethi"};
 const exam::ExamConfig kPractice405{
     .sheet = {.slots = 30, .drawnBy = nullptr, .fixedSet = &kSets, .key = &bank::bangdapan405_code, .minutes = 20,
               .missingKeyRow = exam::MissingKeyRow::leavesTheSlotEmpty},
-    .opening = exam::Opening::focusMakesQuestion1Current,
-    .entry = {.digits = exam::DigitsActOn::theirOwnSlot, .byKey = exam::TickLook::stays,
-              .byMouse = exam::TickLook::stays},
     .finish = exam::Finish::confirmedBy(kThongbao2.name),
-    .scoring = {.passMarks = kAnyClass26, .patterns = exam::AnswerPatterns::nine,
-                .marking = exam::Marking::overTheEntryLooks, .order = exam::AfterScoring::marksThenResult},
+    .scoring = {.passMarks = kAnyClass26},
     .result = {.dialog = kKetquathi2.name, .figures = exam::kExamFigures, .retake = &kPracticeRetake},
 };
 
