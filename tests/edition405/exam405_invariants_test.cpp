@@ -66,7 +66,7 @@ TEST(Exam405Invariants, HoldOverRandomWalks) {
             const long long wait = w.step();
             if (wait) w.t.advance(wait);
             const long long after = w.t.clock.now();
-            fuzz::Observation o{w.app, w.faults, clockBefore, after, clockBefore + wait, before};
+            fuzz::Observation o{w.app, w.faults, clockBefore, after, clockBefore + wait, before, {}};
             if (auto v = fuzz::firstViolation(o)) {
                 FAIL() << "seed " << seed << " event " << event << ": " << v->invariant << ": " << v->detail;
             }
