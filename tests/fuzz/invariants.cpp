@@ -69,9 +69,12 @@ std::optional<std::string> aScreenIsOnViewUntilTheEnd(const Observation& o) {
 
 std::optional<std::string> aScreenOnViewTakesInput(const Observation& o) {
     if (o.program.ended()) return std::nullopt;
-    for (tk::Form* f : o.program.forms())
+    std::string disabled;
+    for (tk::Form* f : o.program.forms()) {
         if (f->Visible() && f->Enabled) return std::nullopt;
-    return "every screen on view is disabled";
+        if (f->Visible()) disabled += " " + f->name;
+    }
+    return "every screen on view is disabled:" + disabled;
 }
 
 std::optional<std::string> theActiveScreenIsOnView(const Observation& o) {
