@@ -34,7 +34,12 @@ int main(int argc, char* argv[])
         QStringLiteral("options-file"),
         QStringLiteral("Option count of each question, one line per question (default: 4 for all)."),
         QStringLiteral("file"));
-    parser.addOptions({outputOption, questionsOption, optionsFileOption});
+    const QCommandLineOption quickStudyOption(QStringLiteral("quick-study-answers"),
+                                              QStringLiteral("Also write the answer pictures of image/hinhanh/."));
+    const QCommandLineOption moviesOption(QStringLiteral("movies"),
+                                          QStringLiteral("Stand-in movie files to write into image/, comma-separated."),
+                                          QStringLiteral("names"));
+    parser.addOptions({outputOption, questionsOption, optionsFileOption, quickStudyOption, moviesOption});
     parser.process(app);
 
     if (!parser.isSet(outputOption) || !parser.isSet(questionsOption))
@@ -47,6 +52,9 @@ int main(int argc, char* argv[])
     content::ContentRequest request;
     request.folder = parser.value(outputOption).toStdString();
     request.questions = questions;
+    request.quickStudyAnswers = parser.isSet(quickStudyOption);
+    for (const QString& movie : parser.value(moviesOption).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        request.movies.push_back(movie.toStdString());
 
     if (parser.isSet(optionsFileOption)) {
         QFile file(parser.value(optionsFileOption));

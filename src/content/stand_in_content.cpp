@@ -1,6 +1,7 @@
 #include "stand_in_content.h"
 
 #include "midi_file.h"
+#include "movie_file.h"
 #include "option_counts.h"
 #include "pictures.h"
 #include "sounds.h"
@@ -50,6 +51,7 @@ std::vector<Job> jobs(const ContentRequest& request, const std::vector<int>& opt
 {
     const fs::path image = request.folder / "image";
     const fs::path answers = image / "image2";
+    const fs::path quickStudyAnswers = image / "hinhanh";
     const fs::path audio = request.folder / "audio";
 
     std::vector<Job> result;
@@ -61,7 +63,11 @@ std::vector<Job> jobs(const ContentRequest& request, const std::vector<int>& opt
         const std::string name = std::to_string(question) + ".jpg";
         add(image / name, [question, options](const fs::path& p) { return saveJpeg(questionPicture(question, options), p); });
         add(answers / name, [question](const fs::path& p) { return saveJpeg(answerPicture(question), p); });
+        if (request.quickStudyAnswers)
+            add(quickStudyAnswers / name, [question](const fs::path& p) { return saveJpeg(answerPicture(question), p); });
     }
+    for (const std::string& movie : request.movies)
+        add(image / movie, [](const fs::path& p) { return saveBytes(encodeStandInMovie(), p); });
     add(image / "hinhmau.jpg", [](const fs::path& p) { return saveJpeg(samplePhoto(), p); });
     add(image / "lui1.BMP", [](const fs::path& p) { return saveBmp(arrowButton(Arrow::Back, false), p); });
     add(image / "lui1b.BMP", [](const fs::path& p) { return saveBmp(arrowButton(Arrow::Back, true), p); });
@@ -112,7 +118,10 @@ std::string generateContent(const ContentRequest& request)
     }
 
     std::error_code error;
-    for (const char* folder : {"image/image2", "audio"}) {
+    std::vector<fs::path> folders{"image/image2", "audio"};
+    if (request.quickStudyAnswers)
+        folders.push_back("image/hinhanh");
+    for (const fs::path& folder : folders) {
         fs::create_directories(request.folder / folder, error);
         if (error)
             return "cannot create " + (request.folder / folder).string() + ": " + error.message();

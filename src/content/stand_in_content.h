@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -10,6 +11,10 @@ struct ContentRequest {
     int questions = 0;
     // Number of options shown on a question's picture; questions count from 1.
     std::function<int(int question)> optionCount = [](int) { return 4; };
+    // Also the answer pictures of image/hinhanh/, read by a quick-study screen.
+    bool quickStudyAnswers = false;
+    // Stand-in movie files written into image/ under these names.
+    std::vector<std::string> movies;
 };
 
 // Writes image/, image/image2/ and audio/ under the folder: question and

@@ -1,6 +1,7 @@
 #include "shell/Form1.h"
 
 #include <string>
+#include <vector>
 
 #include "shell/chonde.h"
 #include "shell/design_pictures.h"
@@ -24,7 +25,8 @@ Design line(const char* name, tk::Color colour) {
     return {.name = name, .kind = Kind::Line, .fore = colour, .visible = false, .borderWidth = 4};
 }
 
-const Design kControls[] = {
+std::vector<Design> aboutControls(const Form1::Page& page) {
+    return {
     {.name = "Label3", .kind = Kind::Label, .pos = {990, 945, 5865, 795}, .caption = kCredit.c_str(), .font = kFont,
      .fore = 0x00800000, .back = tk::kSysHighlightText},
     {.name = "Label2", .kind = Kind::Label, .pos = {990, 1800, 4995, 390},
@@ -36,12 +38,12 @@ const Design kControls[] = {
      .font = kFont, .fore = 0x00C00000, .back = tk::kSysHighlightText},
     {.name = "Label4", .kind = Kind::Label, .pos = {1560, 3360, 4152, 396}, .caption = "Rất mong được sự góp ý của các bạn ",
      .font = kFont, .fore = 0x00004080, .back = tk::kSysHighlightText},
-    {.name = "Label7", .kind = Kind::Label, .pos = {3960, 4560, 4308, 288}, .caption = "Tháng 01 năm 2025",
+    {.name = "Label7", .kind = Kind::Label, .pos = {3960, 4560, 4308, 288}, .caption = page.finished,
      .font = kFont, .fore = 0x00004080, .back = tk::kSysHighlightText},
     {.name = "imgve", .kind = Kind::Image, .pos = {915, 3345, 450, 540}},
     {.name = "imgve2", .kind = Kind::Image, .pos = {5880, 3240, 480, 480}},
     {.name = "hocmeo", .kind = Kind::CommandButton, .pos = {5880, 240, 2295, 615}, .caption = "Học nhanh",
-     .font = {.size = 14.25}, .back = 0x0080C0FF, .visible = false, .style = tk::ButtonStyle::Graphical},
+     .font = {.size = 14.25}, .back = 0x0080C0FF, .visible = page.quickStudyShown, .style = tk::ButtonStyle::Graphical},
     line("Line1", tk::kSysWindowText),
     line("Line2", tk::kSysWindowText),
     line("Line3", tk::kSysInactiveBorder),
@@ -51,37 +53,42 @@ const Design kControls[] = {
     line("Line7", tk::kSysActiveBorder),
     line("Line8", tk::kSysActiveBorder),
     {.name = "video", .kind = Kind::MediaPlayer, .visible = false},
-};
+    };
+}
 
-const tk::FormDesign kForm{.caption = "Chuong trinh thi trac nghiem lai xe  ", .width = 8325, .height = 5055,
-                           .back = tk::kWhite, .start = tk::StartPosition::CenterScreen, .keyPreview = true};
+tk::FormDesign aboutForm(const Form1::Page& page) {
+    return {.caption = page.title, .width = 8325, .height = 5055, .back = tk::kWhite,
+            .start = tk::StartPosition::CenterScreen, .keyPreview = true};
+}
 
 }  // namespace
 
-Form1::Form1(tk::Program& program) : Form(program, kName, kForm, kControls) {
+const Form1::Page Form1::k450{.title = "Chuong trinh thi trac nghiem lai xe  ", .finished = "Tháng 01 năm 2025",
+                              .quickStudyShown = false, .back = backToMenu};
+
+Form1::Form1(tk::Program& program, const Page& page)
+    : Form(program, kName, aboutForm(page), aboutControls(page)), back_(page.back) {
     imgve.setPicture(pictures::greenBackArrow());
     imgve2.setPicture(pictures::stopSign());
     imgve.Click = [this] { imgve_Click(); };
     imgve2.Click = [this] { imgve2_Click(); };
     hocmeo.Click = [this] { hocmeo_Click(); };
-    mausang.addFramed(back);
+    mausang.addFramed(backFrame);
     mausang.addFramed(quit);
 }
 
 void Form1::Form_KeyPress(int& key) {
     if (key != tk::kKeyEscape) return;
-    backToMenu(app);
+    back_(app);
     Close();
 }
 
 void Form1::playClick() { video.setURL(app.programFolder() + "\\audio\\nut.wav"); }
 
 void Form1::imgve_Click() {
-    chonde& menu = app.form<chonde>();
-    menu.Show();
+    back_(app);
     playClick();
     Close();
-    menu.Timer3.setEnabled(true);
 }
 
 void Form1::imgve2_Click() {
@@ -90,7 +97,7 @@ void Form1::imgve2_Click() {
 }
 
 void Form1::hocmeo_Click() {
-    app.form<password>().Show();
+    app.form(password::kName).Show();
     Close();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/menu_road.h"
 #include "toolkit/form.h"
 #include "toolkit/hover.h"
 #include "toolkit/program.h"
@@ -9,7 +10,16 @@ namespace shell {
 class Form1 : public tk::Form {
 public:
     static constexpr const char* kName = "Form1";
-    explicit Form1(tk::Program& app);
+    // What the editions' about screens do not share.
+    struct Page {
+        const char* title;
+        const char* finished;  // the completion line
+        bool quickStudyShown;  // the "Học nhanh" button
+        MenuRoad back;
+    };
+    static const Page k450;
+
+    explicit Form1(tk::Program& app, const Page& page = k450);
 
     tk::Control& Label3 = ctl("Label3");
     tk::Control& Label2 = ctl("Label2");
@@ -39,7 +49,9 @@ public:
 private:
     void playClick();
 
-    tk::FramedButton back{imgve, Line1, Line2, Line3, Line4};
+    MenuRoad back_;
+
+    tk::FramedButton backFrame{imgve, Line1, Line2, Line3, Line4};
     tk::FramedButton quit{imgve2, Line5, Line6, Line7, Line8};
     tk::Hover mausang;
 };

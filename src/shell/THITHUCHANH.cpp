@@ -1,7 +1,5 @@
 #include "shell/THITHUCHANH.h"
 
-#include <array>
-
 #include "shell/chonde.h"
 #include "shell/design_pictures.h"
 #include "shell/system_placement.h"
@@ -11,34 +9,27 @@ namespace shell {
 using tk::Design;
 using tk::Kind;
 
-// Both layouts have the same two controls; only the design values differ.
-struct THITHUCHANH::Layout {
-    tk::FormDesign form;
-    std::array<Design, 2> controls;
-};
+std::array<Design, 2> THITHUCHANH::controls(tk::Rect movie, int movieTab, tk::Rect button, int buttonTab) {
+    return {Design{.name = "ShockwaveFlash1", .kind = Kind::Movie, .pos = movie, .tabIndex = movieTab},
+            Design{.name = "Command1", .kind = Kind::CommandButton, .pos = button, .back = 0x008080FF,
+                   .tabIndex = buttonTab, .style = tk::ButtonStyle::Graphical, .tooltip = "TRO VE"}};
+}
 
 namespace {
-
-Design movie(tk::Rect pos, int tabIndex) {
-    return {.name = "ShockwaveFlash1", .kind = Kind::Movie, .pos = pos, .tabIndex = tabIndex};
-}
-
-Design backButton(tk::Rect pos, int tabIndex) {
-    return {.name = "Command1", .kind = Kind::CommandButton, .pos = pos, .back = 0x008080FF, .tabIndex = tabIndex,
-            .style = tk::ButtonStyle::Graphical, .tooltip = "TRO VE"};
-}
 
 const THITHUCHANH::Layout kCompact{
     .form = {.caption = "Chuong trinh thi trac nghiem lai xe oto ", .width = 12000, .height = 8670,
              .back = 0x0080C0FF, .border = tk::Border::None, .maximized = true, .controlBox = false},
-    .controls = {movie({45, 90, 12075, 8385}, 0), backButton({90, 135, 900, 735}, 1)},
+    .controls = THITHUCHANH::controls({45, 90, 12075, 8385}, 0, {90, 135, 900, 735}, 1),
+    .back = backToMenu,
 };
 
 const THITHUCHANH::Layout kWide{
     .form = {.caption = "QUI TRINH THI THUC HANH B2", .width = 13020, .height = 9285,
              .border = tk::Border::FixedToolWindow, .maximized = true, .start = tk::StartPosition::Manual,
              .left = kSystemPlacement.left, .top = kSystemPlacement.top},
-    .controls = {movie({-180, 45, 15360, 10860}, 1), backButton({-135, 405, 900, 735}, 0)},
+    .controls = THITHUCHANH::controls({-180, 45, 15360, 10860}, 1, {-135, 405, 900, 735}, 0),
+    .back = backToMenu,
 };
 
 }  // namespace
@@ -46,7 +37,7 @@ const THITHUCHANH::Layout kWide{
 THITHUCHANH::THITHUCHANH(tk::Program& program) : THITHUCHANH(program, kName, kCompact) {}
 
 THITHUCHANH::THITHUCHANH(tk::Program& program, const char* name, const Layout& layout)
-    : Form(program, name, layout.form, layout.controls) {
+    : Form(program, name, layout.form, layout.controls), back_(layout.back) {
     Command1.setPicture(pictures::yellowBackArrow());
     Command1.Click = [this] { Command1_Click(); };
 }
@@ -57,7 +48,7 @@ void THITHUCHANH::Form_Load() {
 
 void THITHUCHANH::Command1_Click() {
     Close();
-    backToMenu(app);
+    back_(app);
 }
 
 thuchanh2::thuchanh2(tk::Program& program) : THITHUCHANH(program, kName, kWide) {}

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+
+#include "shell/menu_road.h"
 #include "toolkit/form.h"
 #include "toolkit/program.h"
 
@@ -17,10 +20,18 @@ public:
     void Form_Load() override;
     void Command1_Click();
 
-    struct Layout;
-
-protected:
+    // Every layout has the same two controls; only the design values and the way back differ.
+    struct Layout {
+        tk::FormDesign form;
+        std::array<tk::Design, 2> controls;
+        MenuRoad back;
+    };
+    // A movie control and a back button at these places, for a layout of either edition.
+    static std::array<tk::Design, 2> controls(tk::Rect movie, int movieTab, tk::Rect button, int buttonTab);
     THITHUCHANH(tk::Program& app, const char* name, const Layout& layout);
+
+private:
+    MenuRoad back_;
 };
 
 // The wide layout of the practical-exam movie screen.

@@ -53,6 +53,17 @@ tk::Picture stopSign() {
     return picture;
 }
 
+tk::Picture skipArrow() {
+    static const tk::Picture picture = draw(30, 25, QColor(212, 208, 200), [](QPainter& p) {
+        p.setPen(QPen(QColor(0, 60, 120), 1));
+        p.setBrush(QColor(40, 120, 220));
+        p.translate(30, 0);
+        p.scale(-1, 1);  // the back arrow, pointing forward
+        p.drawPolygon(leftArrow(30, 25));
+    });
+    return picture;
+}
+
 tk::Picture yellowBackArrow() {
     static const tk::Picture picture = draw(55, 45, QColor(255, 128, 128), [](QPainter& p) {
         p.setPen(QPen(QColor(120, 90, 0), 2));

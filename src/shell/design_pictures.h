@@ -7,6 +7,7 @@ namespace shell::pictures {
 
 tk::Picture greenBackArrow();   // 30 x 36: the back buttons of the about and start-question screens
 tk::Picture stopSign();         // 32 x 32: the quit button of the about screen
+tk::Picture skipArrow();        // 30 x 25: the skip button of the intro screen
 tk::Picture yellowBackArrow();  // 55 x 45: the back button of the practical-exam movie screens
 tk::Picture photoPlaceholder(); // the login's candidate photo until the sample is asked for
 tk::Picture schoolMap();        // 572 x 480: the streets around the school on the procedures page

@@ -1,22 +1,24 @@
 #include "shell/nhapbaodanh1.h"
 
-#include "shell/nhapbaodanh.h"
-
 namespace shell {
 
-namespace {
+const nhapbaodanh1::Backdrop nhapbaodanh1::k450{
+    .form = {.caption = "CHUONG TRINH THI TRAC NGHIEM LAI XE  450", .back = tk::kSysHighlight, .maximized = true,
+             .enabled = false},
+    .picture = nullptr,
+    .firstBox = "sobaodanh",
+};
 
-const tk::FormDesign kForm{.caption = "CHUONG TRINH THI TRAC NGHIEM LAI XE  450", .back = tk::kSysHighlight,
-                           .maximized = true, .enabled = false};
+nhapbaodanh1::nhapbaodanh1(tk::Program& program, const Backdrop& backdrop)
+    : Form(program, kName, backdrop.form, {}), firstBox_(backdrop.firstBox) {
+    if (backdrop.picture) picture = backdrop.picture();
+}
 
-}  // namespace
-
-nhapbaodanh1::nhapbaodanh1(tk::Program& program) : Form(program, kName, kForm, {}) {}
-
+// The login is opened by name: each edition has a login dialog of its own.
 void nhapbaodanh1::Form_Load() {
-    nhapbaodanh& login = app.form<nhapbaodanh>();
+    tk::Form& login = app.form("nhapbaodanh");
     login.Show(this);
-    login.sobaodanh.SetFocus();
+    login.ctl(firstBox_).SetFocus();
 }
 
 }  // namespace shell

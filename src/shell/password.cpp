@@ -24,18 +24,21 @@ const tk::FormDesign kForm{.caption = "Form3", .width = 5220, .height = 2130, .s
 
 }  // namespace
 
-password::password(tk::Program& program) : Form(program, kName, kForm, kControls) {
+const password::Gate password::k450{.back = backToMenu, .quickStudy = "dayluat"};
+
+password::password(tk::Program& program, const Gate& gate) : Form(program, kName, kForm, kControls), gate_(gate) {
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
 }
 
 void password::Command1_Click() {
-    backToMenu(app);
+    gate_.back(app);
     Close();
 }
 
 void password::Command2_Click() {
-    app.form("dayluat").Show();
+    if (!gate_.quickStudy) return;
+    app.form(gate_.quickStudy).Show();
     Close();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/menu_road.h"
 #include "toolkit/form.h"
 #include "toolkit/program.h"
 
@@ -8,7 +9,13 @@ namespace shell {
 class password : public tk::Form {
 public:
     static constexpr const char* kName = "password";
-    explicit password(tk::Program& app);
+    // What the editions' gates do not share.
+    struct Gate {
+        MenuRoad back;
+        const char* quickStudy;  // the screen "Vào Học nhanh" opens; nullptr: the button does nothing
+    };
+    static const Gate k450;
+    explicit password(tk::Program& app, const Gate& gate = k450);
 
     tk::Control& Label1 = ctl("Label1");
     tk::Control& Text1 = ctl("Text1");
@@ -17,6 +24,9 @@ public:
 
     void Command1_Click();
     void Command2_Click();
+
+private:
+    Gate gate_;
 };
 
 }  // namespace shell

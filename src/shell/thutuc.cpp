@@ -71,14 +71,19 @@ const Design kControls[] = {
      .fore = kText, .back = 0x00C0C000, .container = "Fthutuc", .align = tk::Align::Center},
 };
 
-const tk::FormDesign kForm{.caption = "Thu tuc ho so thi ", .width = 11655, .height = 8430, .back = kPage,
-                           .start = tk::StartPosition::Manual, .left = kSystemPlacement.left,
-                           .top = kSystemPlacement.top};
+const thutuc::Page k450{
+    .form = {.caption = "Thu tuc ho so thi ", .width = 11655, .height = 8430, .back = kPage,
+             .start = tk::StartPosition::Manual, .left = kSystemPlacement.left, .top = kSystemPlacement.top},
+    .controls = kControls,
+    .back = backToMenu,
+};
 
 }  // namespace
 
-thutuc::thutuc(tk::Program& program) : Form(program, kName, kForm, kControls) {
-    Image1.setPicture(pictures::schoolMap());
+thutuc::thutuc(tk::Program& program) : thutuc(program, k450) { ctl("Image1").setPicture(pictures::schoolMap()); }
+
+thutuc::thutuc(tk::Program& program, const Page& page)
+    : Form(program, kName, page.form, page.controls), back_(page.back) {
     Cmdthutuc.Click = [this] { Cmdthutuc_Click(); };
     Cmdthoat.Click = [this] { Cmdthoat_Click(); };
     mausang.add(Cmdthoat, kButtonHover, kButtonRest);
@@ -89,7 +94,7 @@ thutuc::thutuc(tk::Program& program) : Form(program, kName, kForm, kControls) {
 void thutuc::Cmdthutuc_Click() { Fthutuc.Visible = true; }
 
 void thutuc::Cmdthoat_Click() {
-    backToMenu(app);
+    back_(app);
     Close();
 }
 

@@ -1,4 +1,7 @@
 #pragma once
+#include <span>
+
+#include "shell/menu_road.h"
 #include "toolkit/form.h"
 #include "toolkit/hover.h"
 #include "toolkit/program.h"
@@ -9,7 +12,14 @@ namespace shell {
 class thutuc : public tk::Form {
 public:
     static constexpr const char* kName = "thutuc";
+    // The editions' pages share their controls' names and handlers; texts and places differ.
+    struct Page {
+        tk::FormDesign form;
+        std::span<const tk::Design> controls;
+        MenuRoad back;
+    };
     explicit thutuc(tk::Program& app);
+    thutuc(tk::Program& app, const Page& page);
 
     tk::Control& Picture1 = ctl("Picture1");
     tk::Control& Cmdthutuc = ctl("Cmdthutuc");
@@ -28,7 +38,6 @@ public:
     tk::Control& Label47 = ctl("Label47");
     tk::Control& Label46 = ctl("Label46");
     tk::Control& Label43 = ctl("Label43");
-    tk::Control& Image1 = ctl("Image1");
     tk::Control& Label2 = ctl("Label2");
     tk::Control& Label1 = ctl("Label1");
 
@@ -36,6 +45,7 @@ public:
     void Cmdthoat_Click();
 
 private:
+    MenuRoad back_;
     tk::Hover mausang;
 };
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "toolkit/errors.h"
@@ -50,10 +51,12 @@ public:
     }
 
     // Touching a screen creates it: design values, then Form_Load, before the caller goes on.
+    // Only the screens the program registered exist: a typed look-up never adds one, and a
+    // name registered for another class (the other edition's screen of that name) is refused.
     Form& form(const std::string& name);
     template <class F> F& form() {
-        if (!factories_.count(F::kName)) registerScreen<F>();
-        return dynamic_cast<F&>(form(F::kName));
+        if (F* f = dynamic_cast<F*>(&form(F::kName))) return *f;
+        throw std::logic_error(std::string("Screen ") + F::kName + " is registered for another class");
     }
     Form* existing(const std::string& name) const;
     template <class F> F* existing() { return dynamic_cast<F*>(existing(F::kName)); }

@@ -1,5 +1,5 @@
-// Opens screens of the 450-question edition one by one in real windows and writes a
-// picture of each, for review: shoot_screens <output folder> <screen>...
+// Opens screens of one edition one by one in real windows and writes a picture of each, for
+// review: shoot_screens <output folder> <screen>... (shoot_screens_405 for the 405-question one)
 // A screen written as "login:thi" is reached through the road that opens it.
 #include <QApplication>
 #include <QDir>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "apps/VelomarOrvanne/edition450.h"
+#include "edition405/register_screens.h"
 #include "toolkit/paths.h"
 #include "toolkit/picture_loader.h"
 #include "toolkit/program.h"
@@ -20,6 +21,12 @@
 #include "toolkit/sound/audio_out.h"
 
 namespace {
+
+#ifdef SHOOT_EDITION405
+constexpr bool kEdition405 = true;
+#else
+constexpr bool kEdition405 = false;
+#endif
 
 void wait(int ms) {
     QElapsedTimer timer;
@@ -52,7 +59,7 @@ int main(int argc, char** argv) {
     tk::Program program({&loop, &messages, &machine, &pictures, &audio, tk::executableFolder()});
     loop.attach(program);
     tk::QtFrontEnd display(program);
-    edition450::registerScreens(program);
+    (kEdition405 ? edition405::registerScreens : edition450::registerScreens)(program);
 
     int failures = 0;
     for (int i = 2; i < argc; ++i) {

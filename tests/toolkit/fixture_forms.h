@@ -72,6 +72,10 @@ public:
 };
 
 struct ToolkitTest : ::testing::Test {
+    ToolkitTest() {
+        app.registerScreen<Panel>();
+        app.registerScreen<Other>();
+    }
     void SetUp() override { journal().clear(); }
     tk::TestProgram t;
     tk::Program& app = t.program;

@@ -37,7 +37,12 @@ struct Menu : tk::Form {
 
 struct HoverTest : ::testing::Test {
     tk::TestProgram t;
-    Menu& m = [this]() -> Menu& { auto& f = t.program.form<Menu>(); f.Show(); return f; }();
+    Menu& m = [this]() -> Menu& {
+        t.program.registerScreen<Menu>();
+        auto& f = t.program.form<Menu>();
+        f.Show();
+        return f;
+    }();
 };
 
 }  // namespace

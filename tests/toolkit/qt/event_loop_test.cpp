@@ -40,7 +40,7 @@ struct EventLoopTest : ::testing::Test {
     }
 
     qttest::QtProgram t;
-    Clock& clock = t.program.form<Clock>();
+    Clock& clock = (t.program.registerScreen<Clock>(), t.program.form<Clock>());
     int ticks = 0;
 };
 

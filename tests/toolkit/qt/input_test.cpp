@@ -69,7 +69,7 @@ struct InputTest : ::testing::Test {
     }
 
     qttest::QtProgram t;
-    Desk& desk = t.program.form<Desk>();
+    Desk& desk = (t.program.registerScreen<Desk>(), t.program.form<Desk>());
 };
 
 TEST_F(InputTest, ClickNeedsPressAndReleaseOnTheSameButton) {

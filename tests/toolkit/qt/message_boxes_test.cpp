@@ -108,6 +108,7 @@ struct Notice : tk::Form {
 
 TEST(MessageBoxTest, BoxOutlivesTheScreenThatWasActiveWhenItOpened) {
     qttest::QtProgram t(".", true);
+    t.program.registerScreen<Notice>();
     auto& notice = t.program.form<Notice>();
     notice.closeOnly = true;
     int answer = 0;
@@ -128,6 +129,7 @@ TEST(MessageBoxTest, BoxOutlivesTheScreenThatWasActiveWhenItOpened) {
 
 TEST(MessageBoxTest, BoxClosesWhenATimerEndsTheProgram) {
     qttest::QtProgram t(".", true);
+    t.program.registerScreen<Notice>();
     auto& notice = t.program.form<Notice>();
     bool after = false;
     bool timedOut = false;

@@ -68,6 +68,7 @@ struct PaintingTest : ::testing::Test {
         picture.fill(QColor(kPictureRgb));
         ASSERT_TRUE(picture.save(folder.filePath("pic.bmp")));
         t = std::make_unique<qttest::QtProgram>(folder.path().toStdString());
+        t->program.registerScreen<Gallery>();
         t->program.dispatch([&] { t->program.form<Gallery>().Show(); });
         gallery = &t->program.form<Gallery>();
     }
@@ -186,6 +187,7 @@ struct Backdrop : tk::Form {
 };
 
 TEST_F(PaintingTest, ScreenPictureLiesOnItsBackColour) {
+    t->program.registerScreen<Backdrop>();
     auto& backdrop = t->program.form<Backdrop>();
     t->program.dispatch([&] { backdrop.Show(); });
     QImage image = t->grab(backdrop);

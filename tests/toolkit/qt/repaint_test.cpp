@@ -51,6 +51,8 @@ tk::Picture smallPicture() {
 
 struct RepaintTest : ::testing::Test {
     void SetUp() override {
+        t.program.registerScreen<Sheet>();
+        t.program.registerScreen<Other>();
         t.program.dispatch([&] { t.program.form<Sheet>().Show(); });
         sheet = &t.program.form<Sheet>();
         qttest::settle();
