@@ -10,7 +10,7 @@ apps=build/release/src/apps
 screens=(chonde nhapbaodanh1 nhapbaodanh Form1 password thutuc THITHUCHANH thuchanh2 nen socau ontap frhoc dayluat
          thi thib thongbao1 ketquathi ketquathiA1 thiA1 thiBA1 thongbao1A1)
 screens405=(flash chonde nhapbaodanh1 nhapbaodanh kiemtra Form1 password thutuc THITHUCHANH socau nen chodoi Form2
-            hienketqua)
+            hienketqua ontap frhoc dayluat)
 for size in 800x600 1024x768; do
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 ${size}x24" \
     "$apps/VelomarOrvanne/shoot_screens" "$out/$size" "${screens[@]}"

@@ -69,7 +69,8 @@ const Design kShared[] = {
              .font = kSmall, .backTransparent = true, .visible = false}),
     inPanel({.name = "dapanhoc", .kind = Kind::Label, .pos = {1560, 1080, 495, 495},
              .font = {.size = 21.75, .bold = true}, .fore = 0x000000C0, .backTransparent = true, .visible = false}),
-    inPanel({.name = "nhanhd1", .kind = Kind::Label, .pos = {0, 1560, 2175, 735},
+    // The key help stands over the feedback, which no check shows before the first key hides it.
+    inPanel({.name = "nhanhd1", .kind = Kind::Label, .pos = {0, 600, 2175, 1335},
              .caption = "Trả lời  : Ấn phím 1,2,3,4 - Kết quả : phím Enter  -Chuyển câu :  Phím   Page up hay Pagedown ",
              .font = kSmall, .fore = 0x00000080, .back = kLit, .visible = false}),
     {.name = "sodapa", .kind = Kind::Label, .visible = false},
