@@ -1,66 +1,129 @@
 #include "study/dayluat.h"
 
-#include "shell/chonde.h"
-#include "study/ontap.h"
+#include <iterator>
+
+#include "bank/answer_key_405.h"
+#include "bank/study_orders.h"
+#include "study/study_design.h"
 
 namespace study {
-
 namespace {
 
+using tk::ButtonStyle;
 using tk::Design;
 using tk::Kind;
 
 constexpr tk::Color kScreen = tk::kSysScrollBar;
+constexpr tk::Color kHintBack = 0x0080FFFF;
 constexpr tk::Font kFont{.size = 14.25, .bold = true};
+constexpr tk::Font kSmall{.size = 9.75, .bold = true};
 
-// `nhancauso` starts on question 15, the first of the quick-study order.
-const Design kControls[] = {
+// The 405-row key read as the study screens read a key: the digit as the answer code.
+std::optional<bank::KeyEntry> bangdapan405(int question) noexcept {
+    static constexpr std::string_view kDigits[] = {"", "1", "2", "3", "4"};
+    std::optional<bank::KeyEntry405> row = bank::bangdapan405(question);
+    if (!row) return std::nullopt;
+    return bank::KeyEntry{kDigits[row->option], row->options};
+}
+
+constexpr StudyOrder kQuickOrder{.question = bank::thutuhocnhanh, .positions = bank::kQuickOrderSize};
+constexpr ModeOrder kOrder[] = {{.mode = nullptr, .order = &kQuickOrder, .tailieu = std::nullopt}};
+
+// `nhancauso` starts on question 15, the first of the quick-study order. The answer area is a
+// disabled picture box, so that none of it takes the mouse.
+constexpr Design kControls[] = {
     {.name = "cauhoi", .kind = Kind::Image, .pos = {120, 120, 9030, 6870}, .border = true, .stretch = true},
+    {.name = "Label8", .kind = Kind::Label, .pos = {240, 6240, 1095, 495}, .caption = "Mẹo : ",
+     .font = {.size = 16.5, .bold = true}, .fore = 0x00000080, .back = kHintBack},
+    {.name = "meoluat", .kind = Kind::Label, .pos = {1335, 6240, 7695, 495}, .caption = "Mẹo ", .font = {.size = 13.5},
+     .fore = 0x000000C0, .back = kHintBack},
+    {.name = "tailieu", .kind = Kind::Label, .pos = {9360, 540, 615, 615}, .back = 0x00E0E0E0},
     {.name = "Label3", .kind = Kind::Label, .pos = {9360, 1560, 1215, 375}, .caption = "Câu số", .font = kFont,
      .backTransparent = true},
-    {.name = "cautheosach", .kind = Kind::Label, .pos = {10710, 1350, 780, 690}, .caption = "1",
+    {.name = "cautheosach", .kind = Kind::Label, .pos = {10590, 1350, 780, 690}, .caption = "1",
      .font = {.size = 21.75, .bold = true}, .fore = 0x00000080, .back = tk::kSysHighlightText,
      .align = tk::Align::Center, .border = true},
     {.name = "nhancauso", .kind = Kind::Label, .caption = "15", .visible = false},
-    {.name = "dapanhoc", .kind = Kind::Label, .pos = {10800, 5880, 735, 495}, .font = {.size = 21.75, .bold = true},
-     .fore = 0x000000C0, .visible = false},
-    {.name = "sodapa", .kind = Kind::Label, .back = 0x0000FFFF, .visible = false},
-    {.name = "nhanhd2", .kind = Kind::Label, .pos = {9165, 2880, 2535, 495},
-     .caption = "Chuyển câu :  Kich chuột hay ấn Pageup-Pagedown", .font = {.size = 9.75, .bold = true},
+    {.name = "nutlui", .kind = Kind::PictureBox, .pos = {9360, 2160, 825, 675}, .back = kScreen, .tabIndex = 1,
+     .stretch = true, .tooltip = "NHAN NUT PAGE UP"},
+    {.name = "nuttien", .kind = Kind::PictureBox, .pos = {10560, 2160, 825, 675}, .back = kScreen, .tabIndex = 2,
+     .stretch = true, .tooltip = "NHAN NUT PAGE DOWN"},
+    {.name = "nhanhd2", .kind = Kind::Label, .pos = {9165, 2880, 2295, 495},
+     .caption = "Chuyển câu :  Kich chuột hay ấn Pageup-Pagedown", .font = kSmall, .backTransparent = true,
      .visible = false},
-    {.name = "nhanhd1", .kind = Kind::Label, .pos = {9240, 5280, 2175, 735},
+    {.name = "tinhdiem", .kind = Kind::CommandButton, .pos = {9240, 3480, 2175, 495}, .caption = "Xem kết quả ",
+     .font = kFont, .back = kScreen, .tabIndex = 0, .style = ButtonStyle::Graphical,
+     .tooltip = "KICH CHUOT VAO HAY NHAN  NUT ENTER"},
+    {.name = "Picture2", .kind = Kind::PictureBox, .pos = {9240, 4080, 2175, 1995}, .enabled = false,
+     .tabStop = false},
+    {.name = "Label4", .kind = Kind::Label, .pos = {60, 120, 1095, 375}, .caption = "Trả lời ", .font = kFont,
+     .backTransparent = true, .container = "Picture2"},
+    {.name = "traloi", .kind = Kind::Label, .pos = {1215, 60, 735, 495}, .font = {.size = 20.25, .bold = true},
+     .fore = 0x00FF0000, .back = tk::kSysButtonHighlight, .container = "Picture2", .align = tk::Align::Center,
+     .tooltip = "xem dap an cau vua tra loi"},
+    {.name = "nhanhd1", .kind = Kind::Label, .pos = {0, 615, 2145, 975},
      .caption = "Trả lời  : Ấn phím 1,2,3,4 - Kết quả : phím Enter  -Chuyển câu :  Phím   Page up hay Pagedown ",
-     .font = {.size = 9.75, .bold = true}, .back = 0x00C0FFFF, .visible = false},
+     .font = kSmall, .back = 0x00C0FFFF, .visible = false, .container = "Picture2"},
+    {.name = "nhandung", .kind = Kind::Label, .pos = {0, 675, 2145, 555}, .caption = "Đúng ",
+     .font = {.size = 20.25, .bold = true}, .fore = 0x00008000, .backTransparent = true,
+     .visible = false, .container = "Picture2", .align = tk::Align::Center},
+    {.name = "nhansai", .kind = Kind::Label, .pos = {0, 675, 2145, 555}, .caption = "Chưa đúng !",
+     .font = {.size = 20.25, .bold = true}, .fore = 0x000040C0, .backTransparent = true,
+     .visible = false, .container = "Picture2", .align = tk::Align::Center},
+    {.name = "lbldapan", .kind = Kind::Label, .pos = {60, 1380, 1455, 420}, .caption = "Đáp án đúng :",
+     .font = {.size = 11.25, .bold = true}, .backTransparent = true, .visible = false, .container = "Picture2"},
+    {.name = "dapanhoc", .kind = Kind::Label, .pos = {1515, 1260, 600, 555}, .font = {.size = 21.75, .bold = true},
+     .fore = 0x000000C0, .backTransparent = true, .visible = false, .container = "Picture2"},
+    {.name = "sodapa", .kind = Kind::Label, .back = 0x0000FFFF, .visible = false},
     {.name = "thilai", .kind = Kind::Label, .pos = {9240, 6360, 2175, 495}, .caption = "Trở về ", .font = kFont,
      .back = kScreen, .align = tk::Align::Center, .border = true},
     {.name = "thoat", .kind = Kind::Label, .pos = {9240, 6960, 2175, 495}, .caption = "Thoát", .font = kFont,
      .back = kScreen, .align = tk::Align::Center, .border = true},
-    {.name = "video", .kind = Kind::MediaPlayer, .visible = false},
-    {.name = "napnhac", .kind = Kind::Label, .visible = false},
-    {.name = "thoigian", .kind = Kind::Label, .visible = false},
+    {.name = "Label7", .kind = Kind::Label, .pos = {120, 7050, 2535, 375}, .caption = "Nhấn nút ESC để thoát",
+     .font = kSmall, .fore = 0x00000080, .backTransparent = true},
+    {.name = "Label6", .kind = Kind::Label, .pos = {2700, 7050, 1935, 375}, .caption = "Số câu đã trả lời : ",
+     .font = kSmall, .backTransparent = true},
+    {.name = "demcaulam", .kind = Kind::Label, .pos = {4635, 7050, 495, 375}, .caption = "0", .font = kSmall,
+     .backTransparent = true},
+    {.name = "Label2", .kind = Kind::Label, .pos = {5220, 7050, 1335, 375}, .caption = "Số câu đúng :",
+     .font = kSmall, .backTransparent = true},
+    {.name = "tongdiem", .kind = Kind::Label, .pos = {6555, 7050, 495, 375}, .font = kSmall, .backTransparent = true},
+    {.name = "Label5", .kind = Kind::Label, .pos = {7140, 7050, 1695, 375}, .caption = "Số câu chưa  đúng :",
+     .font = kSmall, .backTransparent = true},
+    {.name = "causai", .kind = Kind::Label, .pos = {8835, 7050, 495, 375}, .font = kSmall, .backTransparent = true},
+    {.name = "Label1", .kind = Kind::Label, .pos = {0, 7395, 11535, 375}, .font = {.size = 10.5},
+     .fore = 0x00808000, .backTransparent = true, .wordWrap = false},
 };
+
+const std::vector<Design>& layout() {
+    static const std::vector<Design> table = [] {
+        std::vector<Design> all(std::begin(kControls), std::end(kControls));
+        std::vector<Design> machinery = studyMachinery();
+        all.insert(all.end(), machinery.begin(), machinery.end());
+        return all;
+    }();
+    return table;
+}
 
 const tk::FormDesign kForm{.caption = "ONTAP", .width = 11550, .height = 7770, .back = kScreen,
                            .start = tk::StartPosition::CenterScreen, .keyPreview = true};
 
 }  // namespace
 
-dayluat::dayluat(tk::Program& program) : StudyScreen(program, kName, kForm, kControls) {}
+constexpr StudyConfig kQuickStudy{
+    .start = Start::AtFirstPosition,
+    .openingOrder = kOrder,
+    .pagingOrder = kOrder,
+    .key = &bangdapan405,
+    .answers = Answers::OneDigit,
+    .boxClick = BoxClick::TicksOnly,
+    .backgroundResetsBoxes = false,
+    .noAnswerNotice = " ban chua tra loi cau hoi - nhan so 1->4 tren ban phim de tra loi ",
+    .back = {.closesReviewMenu = false, .restartsAdvert = true},
+    .escape = {.closesReviewMenu = false, .restartsAdvert = false},
+    .hints = true,
+};
 
-void dayluat::Form_Load() {
-    tk::skipOnError([&] { cautheosach.Caption = "1"; },
-                    [&] { pickFirstSong(); },
-                    [&] { loadQuestionPicture(); },
-                    [&] { dsnhac_Click(); },
-                    [&] { showTimeOfDay(); },
-                    [&] { nhanhd1.Visible = nhanhd2.Visible = true; },
-                    [&] { app.form<ontap>().Hide(); });
-}
-
-// The review menu stays loaded, hidden, as this screen found or made it.
-void dayluat::thilai_Click() {
-    Close();
-    shell::backToMenu(app);
-}
+dayluat::dayluat(tk::Program& program) : StudyScreen(program, kName, kForm, layout(), kQuickStudy) {}
 
 }  // namespace study

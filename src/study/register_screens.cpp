@@ -2,6 +2,7 @@
 
 #include "study/dayluat.h"
 #include "study/frhoc.h"
+#include "study/hoca1.h"
 #include "study/ontap.h"
 
 namespace study {
@@ -9,6 +10,7 @@ namespace study {
 void registerScreens(tk::Program& app) {
     app.registerScreen<ontap>();
     app.registerScreen<frhoc>();
+    app.registerScreen<hoca1>();
     app.registerScreen<dayluat>();
 }
 

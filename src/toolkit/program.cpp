@@ -213,7 +213,8 @@ void Program::keyPress(int keyChar) {
         if (!f || !inputAllowed(*f)) return;
         int key = keyChar;
         if (f->KeyPreview) f->Form_KeyPress(key);
-        if (key == 0 || !f->alive_) return;
+        // A screen that its key handler hid passes the key to none of its controls.
+        if (key == 0 || !f->alive_ || !f->visible_) return;
         Control* c = f->activeControl_;
         if (!c) return;
         if (c->KeyPress) c->KeyPress(key);

@@ -257,16 +257,22 @@ void paintShape(QPainter& p, const Control& c, QRect r) {
     p.restore();
 }
 
-// No SWF player exists here: a neutral area names the movie and says whether it plays.
+// No SWF player exists here: a neutral area names the movie and says whether it plays, or
+// shows what the screen gives it to show in its caption (a clock's time of day).
 void paintMovie(QPainter& p, const Control& c, const QRect& r) {
     p.fillRect(r, qtColor(kMovieArea));
-    QString name = QFileInfo(text(c.Movie()).replace(u'\\', u'/')).fileName();
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    p.setFont(qtFont(Font{.name = "Arial", .size = 9}));
     p.setPen(qtColor(kWhite));
-    QString state = c.Playing() ? QStringLiteral("playing") : QStringLiteral("stopped");
-    p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, name + u'\n' + state);
+    if (!c.Caption.empty()) {
+        p.setFont(qtFont(Font{.name = "Arial", .size = 14, .bold = true}));
+        p.drawText(r, Qt::AlignCenter, text(c.Caption));
+    } else {
+        QString name = QFileInfo(text(c.Movie()).replace(u'\\', u'/')).fileName();
+        p.setFont(qtFont(Font{.name = "Arial", .size = 9}));
+        QString state = c.Playing() ? QStringLiteral("playing") : QStringLiteral("stopped");
+        p.drawText(r, Qt::AlignCenter | Qt::TextWordWrap, name + u'\n' + state);
+    }
     p.restore();
 }
 

@@ -1,0 +1,69 @@
+#include "study/study_screen.h"
+
+namespace study {
+
+void StudyScreen::nutlui_Click() { turnPage(-1); }
+void StudyScreen::nuttien_Click() { turnPage(+1); }
+
+void StudyScreen::tinhdiem_KeyDown(int& key, int) {
+    if (key == tk::kKeyPageUp) nutlui_Click();
+    if (key == tk::kKeyPageDown) nuttien_Click();
+}
+
+// One step round the ring of the order in use: back from the first position to the last,
+// forward from the last to the first. Every step that fails is skipped; the counters, the
+// music, the clock and the banner stay as they are.
+void StudyScreen::turnPage(int step) {
+    std::string position;
+    tk::skipOnError([&] { position = tk::CStr(tk::CInt(cautheosach.Caption) + step); });
+    int ring = ringOf(config.pagingOrder);
+    tk::skipOnError(
+        [&] {
+            if (step < 0 && (position.empty() || tk::Val(position) < 1)) position = tk::CStr(ring);
+            if (step > 0 && (position.empty() || tk::Val(position) > ring)) position = "1";
+        },
+        [&] { cautheosach.Caption = position; },
+        [&] { mapPosition(config.pagingOrder); },
+        [&] { showQuestionPicture(); },
+        [&] { napdapanhoc(); },
+        [&] { clearAnswerArea(); },
+        [&] {
+            nutlui.BorderStyle = step < 0;
+            nuttien.BorderStyle = step > 0;
+        },
+        [&] { fitBoxesToOptionCount(); },
+        [&] { tinhdiem.SetFocus(); },
+        [&] {
+            if (Label8) Label8->Visible = false;
+            if (meoluat) meoluat->Visible = false;
+        });
+}
+
+// A question whose picture does not load leaves the area empty, never the previous question.
+void StudyScreen::showQuestionPicture() {
+    cauhoi.setPicture({});
+    cauhoi.LoadPicture("\\image\\" + nhancauso.Caption + ".jpg");
+}
+
+void StudyScreen::clearAnswerArea() {
+    for (tk::Control* box : traloib) {
+        box->Caption = "";
+        box->BackColor = kBoxNeutral;
+    }
+    traloi.Caption = "";
+    for (tk::Control* c : {&nhanhd2, &dapanhoc, &nhandung, &nhansai, &lbldapan}) c->Visible = false;
+    traloi.BackColor = kAnswerCleared;
+}
+
+// Boxes and numbers beyond the question's option count are hidden; a question without a key
+// row shows all four.
+void StudyScreen::fitBoxesToOptionCount() {
+    if (traloib.count() == 0) return;
+    for (int box = 3; box <= 4; ++box) traloib[box].Visible = tl[box].Visible = true;
+    double options = tk::Val(sodapa.Caption);
+    if (options == 3) traloib[4].Visible = tl[4].Visible = false;
+    if (options == 2)
+        for (int box = 3; box <= 4; ++box) traloib[box].Visible = tl[box].Visible = false;
+}
+
+}  // namespace study

@@ -1,0 +1,66 @@
+// The bank study screen in a real window: keys and clicks through Qt, painted colours read back.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "qt_program.h"
+#include "shell/register_screens.h"
+#include "shell_program.h"
+#include "study/register_screens.h"
+#include "toolkit/qt/twips.h"
+
+namespace {
+
+struct StudyInAWindow : ::testing::Test {
+    shelltest::TempFolder folder;
+    qttest::QtProgram t{folder.path.string()};
+    tk::Program& app = t.program;
+
+    StudyInAWindow() {
+        shell::registerScreens(app);
+        study::registerScreens(app);
+    }
+    QPoint centreOf(const tk::Form& form, const tk::Control& c) { return tk::toPixels(form.screenRect(c)).center(); }
+    // The colour painted just inside a box's border, as 0xRRGGBB.
+    unsigned boxColour(const tk::Form& form, const tk::Control& box) {
+        QRect r = tk::toPixels(form.screenRect(box));
+        return qttest::rgbAt(t.grab(form), r.left() + 3, r.top() + 3);
+    }
+};
+
+TEST_F(StudyInAWindow, AWrongCheckPaintsTheKeyGreenAndTheTicksOrange) {
+    app.dispatch([&] { app.form("chonde").Show(); });
+    qttest::settle();
+    tk::Form& menu = *app.existing("chonde");
+    QTest::mouseClick(&t.window(menu), Qt::LeftButton, {}, centreOf(menu, menu.ctl("Command2")));
+    qttest::settle();
+    tk::Form& review = *app.existing("ontap");
+    ASSERT_TRUE(review.Visible());
+    QTest::keyClicks(&t.window(review), "3");
+    QTest::keyClick(&t.window(review), Qt::Key_Return);
+    qttest::settle();
+    tk::Form* screen = app.existing("frhoc");
+    ASSERT_NE(screen, nullptr);
+    tk::Form& study = *screen;
+    ASSERT_TRUE(study.Visible());
+    EXPECT_EQ(study.ctl("cautheosach").Caption, "3");
+
+    // Question 3's key is "1": tick 2 by key and 3 with the mouse, then check.
+    QTest::keyClick(&t.window(study), Qt::Key_2);
+    QTest::mouseClick(&t.window(study), Qt::LeftButton, {}, centreOf(study, study.ctl("traloib3")));
+    qttest::settle();
+    EXPECT_EQ(study.ctl("traloib3").Caption, "X");
+    QTest::keyClick(&t.window(study), Qt::Key_Return);
+    qttest::settle();
+    EXPECT_TRUE(study.ctl("nhansai").Visible);
+    EXPECT_EQ(boxColour(study, study.ctl("traloib1")), 0x00FF00u) << "the key's box is green";
+    EXPECT_EQ(boxColour(study, study.ctl("traloib2")), 0xFFC080u) << "a wrong tick stays light orange";
+    EXPECT_EQ(boxColour(study, study.ctl("traloib3")), 0xFFC080u);
+
+    QTest::keyClick(&t.window(study), Qt::Key_PageDown);
+    qttest::settle();
+    EXPECT_EQ(study.ctl("cautheosach").Caption, "4");
+    EXPECT_FALSE(study.ctl("nhansai").Visible);
+}
+
+}  // namespace
