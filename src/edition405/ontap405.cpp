@@ -1,7 +1,8 @@
 #include "edition405/ontap405.h"
 
-#include "edition405/study_start.h"
+#include "bank/answer_key_405.h"
 #include "shell/design_pictures.h"
+#include "study/study_start.h"
 
 namespace edition405 {
 
@@ -157,7 +158,7 @@ void ontap::startAt(const char* position) {
 
 // A start that names no position of the bank is shown as the position 1 it opens.
 void ontap::hoc_Click() {
-    tk::skipOnError([&] { if (studyStart(socauhoi.Text()) == 1) socauhoi.setText("1"); },
+    tk::skipOnError([&] { if (!study::namesPosition(socauhoi.Text(), bank::kQuestionCount405)) socauhoi.setText("1"); },
                     [&] { app.form("frhoc").Show(); });
 }
 

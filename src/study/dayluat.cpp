@@ -18,14 +18,6 @@ constexpr tk::Color kHintBack = 0x0080FFFF;
 constexpr tk::Font kFont{.size = 14.25, .bold = true};
 constexpr tk::Font kSmall{.size = 9.75, .bold = true};
 
-// The 405-row key read as the study screens read a key: the digit as the answer code.
-std::optional<bank::KeyEntry> bangdapan405(int question) noexcept {
-    static constexpr std::string_view kDigits[] = {"", "1", "2", "3", "4"};
-    std::optional<bank::KeyEntry405> row = bank::bangdapan405(question);
-    if (!row) return std::nullopt;
-    return bank::KeyEntry{kDigits[row->option], row->options};
-}
-
 constexpr StudyOrder kQuickOrder{.question = bank::thutuhocnhanh, .positions = bank::kQuickOrderSize};
 constexpr ModeOrder kOrder[] = {{.mode = nullptr, .order = &kQuickOrder, .tailieu = std::nullopt}};
 
@@ -114,11 +106,12 @@ constexpr StudyConfig kQuickStudy{
     .start = Start::AtFirstPosition,
     .openingOrder = kOrder,
     .pagingOrder = kOrder,
-    .key = &bangdapan405,
+    .key = &bank::bangdapan405AsCode,
     .answers = Answers::OneDigit,
     .boxClick = BoxClick::TicksOnly,
     .backgroundResetsBoxes = false,
     .noAnswerNotice = " ban chua tra loi cau hoi - nhan so 1->4 tren ban phim de tra loi ",
+    .answerPicture = kAnswerPictureOfEveryCheck,
     .back = {.closesReviewMenu = false, .restartsAdvert = true},
     .escape = {.closesReviewMenu = false, .restartsAdvert = false},
     .hints = true,

@@ -36,6 +36,7 @@ constexpr StudyConfig kBankStudy{
     .boxClick = BoxClick::TicksAndLights,
     .backgroundResetsBoxes = false,
     .noAnswerNotice = kNoTickNotice,
+    .answerPicture = kAnswerPictureOfEveryCheck,
     .back = kLeavingTheReviewMenu,
     .escape = kLeavingTheReviewMenu,
     .hints = false,

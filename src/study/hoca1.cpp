@@ -34,6 +34,7 @@ constexpr StudyConfig kA1Study{
     .boxClick = BoxClick::TicksOnly,
     .backgroundResetsBoxes = true,
     .noAnswerNotice = kNoTickNotice,
+    .answerPicture = kAnswerPictureOfEveryCheck,
     .back = kLeavingTheReviewMenu,
     .escape = kLeavingTheReviewMenu,
     .hints = false,

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "bank/answer_key.h"
 #include "shell/chonde.h"
 #include "shell/design_pictures.h"
+#include "study/study_start.h"
 
 namespace study {
 
@@ -195,14 +197,7 @@ void ontap::sahinh_Click() { studyFrom("356"); }
 // question 1.
 void ontap::hoc_Click() {
     tk::skipOnError(
-        [&] {
-            bool inBank = false;
-            tk::skipOnError([&] {
-                int start = tk::CInt(socauhoi.Text());
-                inBank = start >= 1 && start <= 450;
-            });
-            if (!inBank) socauhoi.setText("1");
-        },
+        [&] { if (!namesPosition(socauhoi.Text(), bank::kQuestionCount)) socauhoi.setText("1"); },
         [&] { app.form("frhoc").Show(); });
 }
 

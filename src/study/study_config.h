@@ -30,6 +30,16 @@ enum class Answers {
 
 enum class BoxClick { TicksAndLights, TicksOnly };
 
+// The picture that a completed check puts in place of the question picture: the answer
+// picture of the question's number in `folder`, after every check or after a wrong one only.
+enum class ShownAfter { EveryCheck, WrongCheck };
+struct AnswerPicture {
+    const char* folder;
+    ShownAfter after;
+};
+inline constexpr AnswerPicture kAnswerPictureOfEveryCheck{.folder = "\\image\\image2\\",
+                                                          .after = ShownAfter::EveryCheck};
+
 // Where a study screen's ways back lead: the screen closes, then this.
 struct RoadBack {
     bool closesReviewMenu;
@@ -46,6 +56,7 @@ struct StudyConfig {
     BoxClick boxClick;
     bool backgroundResetsBoxes;
     const char* noAnswerNotice;
+    AnswerPicture answerPicture;
     RoadBack back;    // "Trở về "
     RoadBack escape;  // Esc, confirmed
     bool hints;       // the quick-study hint of the position after each check

@@ -4,6 +4,7 @@
 
 #include "bank/answer_key.h"
 #include "shell/chonde.h"
+#include "study/study_start.h"
 
 namespace study {
 namespace {
@@ -82,12 +83,7 @@ void StudyScreen::takeStart() {
         return;
     }
     std::string start = app.form("ontap").ctl("socauhoi").Text();
-    bool names = false;
-    tk::skipOnError([&] {
-        int position = tk::CInt(start);
-        names = position >= 1 && position <= ringOf(config.openingOrder);
-    });
-    cautheosach.Caption = names ? tk::CStr(tk::Val(start)) : "1";
+    cautheosach.Caption = namesPosition(start, ringOf(config.openingOrder)) ? tk::CStr(tk::Val(start)) : "1";
 }
 
 const ModeOrder* StudyScreen::orderOf(std::span<const ModeOrder> orders) const {
@@ -137,7 +133,7 @@ void StudyScreen::takeRoad(const RoadBack& road) {
     Close();
     if (road.closesReviewMenu) app.close("ontap");
     if (road.restartsAdvert) shell::backToMenu(app);
-    else app.form<shell::chonde>().Show();
+    else app.form("chonde").Show();
 }
 
 }  // namespace study

@@ -5,6 +5,7 @@
 #include "edition405/ontap405.h"
 #include "edition405/register_study_screens.h"
 #include "edition405/study405.h"
+#include "study/study_screen.h"
 #include "shell_program.h"
 #include "toolkit/test_program.h"
 
@@ -44,22 +45,22 @@ struct StudyProgram {
     StandIn* standIn(const std::string& name) { return dynamic_cast<StandIn*>(app.existing(name)); }
 
     // The study screen as the menu opens it: the order chosen, the start typed, then Enter.
-    edition405::StudyScreen405& study(const std::string& start, const char* order = "1") {
+    study::StudyScreen& study(const std::string& start, const char* order = "1") {
         edition405::ontap& menu = review();
         if (std::string(order) == "2") app.click(menu.tailieu);
         app.type(start + "\r");
         return screen("frhoc");
     }
     // The quick-study screen, which no road opens, shown over the review menu's choices.
-    edition405::StudyScreen405& quickStudy(const std::string& start, const char* order = "1") {
+    study::StudyScreen& quickStudy(const std::string& start, const char* order = "1") {
         edition405::ontap& menu = review();
         menu.socauhoi.setText(start);
         menu.tailieuon.Caption = order;
         app.dispatch([&] { app.form("dayluat").Show(); });
         return screen("dayluat");
     }
-    edition405::StudyScreen405& screen(const char* name) {
-        return dynamic_cast<edition405::StudyScreen405&>(*app.existing(name));
+    study::StudyScreen& screen(const char* name) {
+        return dynamic_cast<study::StudyScreen&>(*app.existing(name));
     }
     void page(int steps) {
         for (int i = 0; i < steps; ++i) app.keyDown(tk::kKeyPageDown);

@@ -13,7 +13,7 @@ namespace {
 
 using edition405::chonde;
 using edition405::ontap;
-using edition405::StudyScreen405;
+using study::StudyScreen;
 
 // The whole program, with stand-ins only for the exam and practice screens.
 struct StudyRoad : ::testing::Test {
@@ -42,7 +42,7 @@ TEST_F(StudyRoad, MenuReviewStudyAnswersPagingEscOkAndBackOnTheMenu) {
     EXPECT_EQ(review.ActiveControl(), &review.socauhoi);
 
     app.type("12\r");
-    auto& study = dynamic_cast<StudyScreen405&>(*app.existing("frhoc"));
+    auto& study = dynamic_cast<StudyScreen&>(*app.existing("frhoc"));
     EXPECT_TRUE(study.Visible());
     EXPECT_FALSE(review.Visible());
     EXPECT_EQ(study.cautheosach.Caption, "12");
