@@ -179,6 +179,7 @@ TEST_F(Study405, TheAnswerPictureOfACheckAndMissingPictures) {
     folder.picture("image/1.jpg");
     folder.picture("image/image2/1.jpg");
     folder.picture("image/3.jpg");
+    EXPECT_FALSE(StudyProgram().study("2").cauhoi.picture()) << "opening on a question without its picture";
     StudyScreen& s = study("1");
     ASSERT_TRUE(s.cauhoi.picture());
     EXPECT_EQ(s.cauhoi.picture().path, (folder.path / "image/1.jpg").string());
@@ -228,7 +229,8 @@ TEST_F(Study405, OpeningHidesTheMenuAndStartsHelpMusicClockAndMovie) {
     EXPECT_EQ(s.tinhdiem.BackColor, 0x00C0FFFFu);
 }
 
-TEST_F(Study405, SongsFollowTheirLengthsAndTheBannerTurnsRound) {
+// The folder holds no song files: the count follows the song table all the same.
+TEST_F(Study405, SongsFollowTheirLengthsWithoutTheirFilesAndTheBannerTurnsRound) {
     t.machine.seconds = 8;  // song 8, 38 seconds, then 9
     StudyScreen& s = study("1");
     t.advance(37'000);
