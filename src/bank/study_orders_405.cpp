@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "bank/position_table.h"
+
 namespace bank {
 namespace {
 
@@ -54,18 +56,12 @@ constexpr std::array<int, kQuickStudy405Size> kQuickStudy{
     1, 5, 12, 19, 14, 15, 20, 21, 9, 2, 16, 17, 18, 3, 4, 6, 7, 8, 10, 11, 13,
 };
 
-template <std::size_t N>
-std::optional<int> at(const std::array<int, N>& order, int position) noexcept {
-    if (position < 1 || position > static_cast<int>(N)) return std::nullopt;
-    return order[static_cast<std::size_t>(position - 1)];
-}
-
 }  // namespace
 
 std::span<const int, kSchoolOrder405Size> theotailieu405() noexcept { return kSchoolOrder; }
-std::optional<int> theotailieu405(int position) noexcept { return at(kSchoolOrder, position); }
+std::optional<int> theotailieu405(int position) noexcept { return atPosition(kSchoolOrder, position); }
 
 std::span<const int, kQuickStudy405Size> thutuhocnhanh405() noexcept { return kQuickStudy; }
-std::optional<int> thutuhocnhanh405(int position) noexcept { return at(kQuickStudy, position); }
+std::optional<int> thutuhocnhanh405(int position) noexcept { return atPosition(kQuickStudy, position); }
 
 }  // namespace bank
