@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 out="$(realpath -m "${1:-build/screenshots}")"
 bash scripts/build.sh release >/dev/null
 apps=build/release/src/apps
-screens=(chonde nhapbaodanh1 nhapbaodanh Form1 password thutuc THITHUCHANH thuchanh2 nen socau ontap frhoc dayluat
+screens=(chonde nhapbaodanh1 nhapbaodanh Form1 password thutuc THITHUCHANH thuchanh2 nen socau ontap frhoc hoca1 dayluat
          thi thib thongbao1 ketquathi ketquathiA1 thiA1 thiBA1 thongbao1A1)
 screens405=(flash chonde nhapbaodanh1 nhapbaodanh kiemtra Form1 password thutuc THITHUCHANH socau nen chodoi Form2
             hienketqua ontap frhoc dayluat)

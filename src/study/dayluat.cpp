@@ -13,10 +13,10 @@ using tk::ButtonStyle;
 using tk::Design;
 using tk::Kind;
 
-constexpr tk::Color kScreen = tk::kSysScrollBar;
+constexpr tk::Color kScreen = kStudyBack;
 constexpr tk::Color kHintBack = 0x0080FFFF;
-constexpr tk::Font kFont{.size = 14.25, .bold = true};
-constexpr tk::Font kSmall{.size = 9.75, .bold = true};
+constexpr tk::Font kFont = kStudyFont;
+constexpr tk::Font kSmall = kStudySmallFont;
 
 constexpr StudyOrder kQuickOrder{.question = bank::thutuhocnhanh, .positions = bank::kQuickOrderSize};
 constexpr ModeOrder kOrder[] = {{.mode = nullptr, .order = &kQuickOrder, .tailieu = std::nullopt}};
@@ -67,22 +67,6 @@ constexpr Design kControls[] = {
     {.name = "dapanhoc", .kind = Kind::Label, .pos = {1515, 1260, 600, 555}, .font = {.size = 21.75, .bold = true},
      .fore = 0x000000C0, .backTransparent = true, .visible = false, .container = "Picture2"},
     {.name = "sodapa", .kind = Kind::Label, .back = 0x0000FFFF, .visible = false},
-    {.name = "thilai", .kind = Kind::Label, .pos = {9240, 6360, 2175, 495}, .caption = "Trở về ", .font = kFont,
-     .back = kScreen, .align = tk::Align::Center, .border = true},
-    {.name = "thoat", .kind = Kind::Label, .pos = {9240, 6960, 2175, 495}, .caption = "Thoát", .font = kFont,
-     .back = kScreen, .align = tk::Align::Center, .border = true},
-    {.name = "Label7", .kind = Kind::Label, .pos = {120, 7050, 2535, 375}, .caption = "Nhấn nút ESC để thoát",
-     .font = kSmall, .fore = 0x00000080, .backTransparent = true},
-    {.name = "Label6", .kind = Kind::Label, .pos = {2700, 7050, 1935, 375}, .caption = "Số câu đã trả lời : ",
-     .font = kSmall, .backTransparent = true},
-    {.name = "demcaulam", .kind = Kind::Label, .pos = {4635, 7050, 495, 375}, .caption = "0", .font = kSmall,
-     .backTransparent = true},
-    {.name = "Label2", .kind = Kind::Label, .pos = {5220, 7050, 1335, 375}, .caption = "Số câu đúng :",
-     .font = kSmall, .backTransparent = true},
-    {.name = "tongdiem", .kind = Kind::Label, .pos = {6555, 7050, 495, 375}, .font = kSmall, .backTransparent = true},
-    {.name = "Label5", .kind = Kind::Label, .pos = {7140, 7050, 1695, 375}, .caption = "Số câu chưa  đúng :",
-     .font = kSmall, .backTransparent = true},
-    {.name = "causai", .kind = Kind::Label, .pos = {8835, 7050, 495, 375}, .font = kSmall, .backTransparent = true},
     {.name = "Label1", .kind = Kind::Label, .pos = {0, 7395, 11535, 375}, .font = {.size = 10.5},
      .fore = 0x00808000, .backTransparent = true, .wordWrap = false},
 };
@@ -90,8 +74,8 @@ constexpr Design kControls[] = {
 const std::vector<Design>& layout() {
     static const std::vector<Design> table = [] {
         std::vector<Design> all(std::begin(kControls), std::end(kControls));
-        std::vector<Design> machinery = studyMachinery();
-        all.insert(all.end(), machinery.begin(), machinery.end());
+        for (const std::vector<Design>& more : {waysOutAndCounters(2175), studyMachinery()})
+            all.insert(all.end(), more.begin(), more.end());
         return all;
     }();
     return table;

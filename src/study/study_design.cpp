@@ -9,9 +9,9 @@ using tk::ButtonStyle;
 using tk::Design;
 using tk::Kind;
 
-constexpr tk::Color kScreen = tk::kSysScrollBar;
-constexpr tk::Font kFont{.size = 14.25, .bold = true};
-constexpr tk::Font kSmall{.size = 9.75, .bold = true};
+constexpr tk::Color kScreen = kStudyBack;
+constexpr tk::Font kFont = kStudyFont;
+constexpr tk::Font kSmall = kStudySmallFont;
 
 constexpr Design frameLine(const char* name) {
     return {.name = name, .kind = Kind::Line, .fore = tk::kBlack, .visible = false, .borderWidth = 5};
@@ -93,26 +93,33 @@ constexpr Design kTickBoxControls[] = {
     {.name = "dapanhoc", .kind = Kind::Label, .pos = {10800, 5880, 735, 420}, .font = {.size = 15.75, .bold = true},
      .fore = 0x00004000, .backTransparent = true, .visible = false},
     {.name = "sodapa", .kind = Kind::Label, .back = 0x0000FFFF, .visible = false},
-    {.name = "thilai", .kind = Kind::Label, .pos = {9240, 6360, 2415, 495}, .caption = "Trở về ", .font = kFont,
-     .back = kScreen, .align = tk::Align::Center, .border = true},
-    {.name = "thoat", .kind = Kind::Label, .pos = {9240, 6960, 2415, 495}, .caption = "Thoát", .font = kFont,
-     .back = kScreen, .align = tk::Align::Center, .border = true},
-    {.name = "Label7", .kind = Kind::Label, .pos = {120, 7050, 2535, 375}, .caption = "Nhấn nút ESC để thoát",
-     .font = kSmall, .fore = 0x00000080, .backTransparent = true},
-    counter("Label6", "Số câu đã trả lời : ", 2700, 1935),
-    counter("demcaulam", "0", 4635, 495),
-    counter("Label2", "Số câu đúng :", 5220, 1335),
-    counter("tongdiem", "", 6555, 495),
-    counter("Label5", "Số câu chưa  đúng :", 7140, 1695),
-    counter("causai", "", 8835, 495),
 };
 
 }  // namespace
+
+std::vector<tk::Design> waysOutAndCounters(int buttonWidth) {
+    return {
+        {.name = "thilai", .kind = Kind::Label, .pos = {9240, 6360, buttonWidth, 495}, .caption = "Trở về ",
+         .font = kFont, .back = kScreen, .align = tk::Align::Center, .border = true},
+        {.name = "thoat", .kind = Kind::Label, .pos = {9240, 6960, buttonWidth, 495}, .caption = "Thoát",
+         .font = kFont, .back = kScreen, .align = tk::Align::Center, .border = true},
+        {.name = "Label7", .kind = Kind::Label, .pos = {120, 7050, 2535, 375}, .caption = "Nhấn nút ESC để thoát",
+         .font = kSmall, .fore = 0x00000080, .backTransparent = true},
+        counter("Label6", "Số câu đã trả lời : ", 2700, 1935),
+        counter("demcaulam", "0", 4635, 495),
+        counter("Label2", "Số câu đúng :", 5220, 1335),
+        counter("tongdiem", "", 6555, 495),
+        counter("Label5", "Số câu chưa  đúng :", 7140, 1695),
+        counter("causai", "", 8835, 495),
+    };
+}
 
 std::vector<tk::Design> studyMachinery() { return {std::begin(kMachinery), std::end(kMachinery)}; }
 
 std::vector<tk::Design> tickBoxStudyDesign(const TickBoxLook& look) {
     std::vector<tk::Design> all(std::begin(kTickBoxControls), std::end(kTickBoxControls));
+    std::vector<tk::Design> ways = waysOutAndCounters(2415);
+    all.insert(all.end(), ways.begin(), ways.end());
     all.push_back({.name = "Imgdoinhac", .kind = Kind::Image, .pos = {10665, 540, 1095, 855},
                    .visible = look.musicPictureVisible, .tooltip = "nhan vao de doi nhac hay nghe doc"});
     all.push_back({.name = "Label1", .kind = Kind::Label, .pos = {0, look.bannerTop, 11535, 375}, .caption = kBanner,

@@ -8,6 +8,13 @@ namespace study {
 inline constexpr const char* kBanner =
     "     Chúc các bạn ôn tập tốt và thi đạt kết quả cao  -  Học kỹ từng câu, xem đáp án và ghi nhớ mẹo  -  ";
 
+inline constexpr tk::Color kStudyBack = tk::kSysScrollBar;
+inline constexpr tk::Font kStudyFont{.size = 14.25, .bold = true};
+inline constexpr tk::Font kStudySmallFont{.size = 9.75, .bold = true};
+
+// "Trở về " and "Thoát" at the given width, the Esc reminder and the three counters.
+std::vector<tk::Design> waysOutAndCounters(int buttonWidth);
+
 // The hidden machinery of every study screen: the song player and its count, the refusal
 // sound's player, the time of day, the banner's timer and the four frame lines.
 std::vector<tk::Design> studyMachinery();

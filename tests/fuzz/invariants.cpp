@@ -7,6 +7,7 @@
 #include "exam/exam_screen.h"
 #include "exam/ketquathi.h"
 #include "exam/thongbao1.h"
+#include "study/study_screen.h"
 #include "toolkit/errors.h"
 #include "toolkit/text.h"
 #include "toolkit/values.h"
@@ -242,6 +243,43 @@ std::optional<std::string> theExamKeepsItsLogin(const Observation& o) {
     return std::nullopt;
 }
 
+std::optional<std::string> oneStudyScreenAtATime(const Observation& o) {
+    auto screens = screensOf<study::StudyScreen>(o.program);
+    if (screens.size() <= 1) return std::nullopt;
+    return "study screens " + screens[0]->name + " and " + screens[1]->name + " are loaded together";
+}
+
+// The position of a study screen names a question of the bank that its key knows.
+std::optional<std::string> theStudyPositionNamesAQuestion(const Observation& o) {
+    for (study::StudyScreen* s : screensOf<study::StudyScreen>(o.program)) {
+        const std::string& position = s->cautheosach.Caption;
+        const std::string& question = s->nhancauso.Caption;
+        bool names = tk::Val(position) >= 1 && wholeNumber(question) && s->config.key(static_cast<int>(tk::Val(question)));
+        if (!names) return s->name + " stands at position \"" + position + "\" on question \"" + question + "\"";
+    }
+    return std::nullopt;
+}
+
+// Within one visit the counts of checks, right checks and checks not right only grow.
+std::optional<std::string> studyCountersNeverGoDown(const Observation& o) {
+    for (study::StudyScreen* s : screensOf<study::StudyScreen>(o.program)) {
+        auto before = std::find_if(o.studyCountersBefore.begin(), o.studyCountersBefore.end(),
+                                   [s](const StudyCounters& r) { return r.screen == s; });
+        if (before == o.studyCountersBefore.end()) continue;
+        const std::pair<const std::string*, const std::string*> counters[] = {
+            {&before->checks, &s->demcaulam.Caption},
+            {&before->right, &s->tongdiem.Caption},
+            {&before->notRight, &s->causai.Caption},
+        };
+        for (auto [was, now] : counters) {
+            if (was->empty()) continue;
+            if (!wholeNumber(*now) || tk::Val(*now) < tk::Val(*was))
+                return s->name + " counted \"" + *was + "\", then \"" + *now + "\"";
+        }
+    }
+    return std::nullopt;
+}
+
 struct Rule {
     const char* name;
     Check check;
@@ -268,6 +306,9 @@ constexpr Rule kRules[] = {
     {"text boxes keep their length", textBoxesKeepTheirLength},
     {"the result dialog shows the score", theResultDialogShowsTheScore},
     {"the confirmation waits on a disabled exam", theConfirmationWaitsOnADisabledExam},
+    {"one study screen at a time", oneStudyScreenAtATime},
+    {"the study position names a question", theStudyPositionNamesAQuestion},
+    {"study counters never go down", studyCountersNeverGoDown},
 };
 
 }  // namespace
@@ -275,6 +316,13 @@ constexpr Rule kRules[] = {
 std::vector<CountdownReading> readCountdowns(const tk::Program& p) {
     std::vector<CountdownReading> out;
     for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(p)) out.push_back({e, secondsLeft(*e), e->Timer1.Enabled});
+    return out;
+}
+
+std::vector<StudyCounters> readStudyCounters(const tk::Program& p) {
+    std::vector<StudyCounters> out;
+    for (study::StudyScreen* s : screensOf<study::StudyScreen>(p))
+        out.push_back({s, s->demcaulam.Caption, s->tongdiem.Caption, s->causai.Caption});
     return out;
 }
 

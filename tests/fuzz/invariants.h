@@ -22,6 +22,13 @@ struct CountdownReading {
 };
 std::vector<CountdownReading> readCountdowns(const tk::Program& p);
 
+// The counters of one study screen as they stood before an event.
+struct StudyCounters {
+    const tk::Form* screen;
+    std::string checks, right, notRight;
+};
+std::vector<StudyCounters> readStudyCounters(const tk::Program& p);
+
 // What one event left behind.
 struct Observation {
     const tk::Program& program;
@@ -30,6 +37,7 @@ struct Observation {
     long long clockAsked;  // where the advances of the event, those made inside message boxes
                            // included, should have brought the clock
     std::span<const CountdownReading> countdownsBefore;
+    std::span<const StudyCounters> studyCountersBefore;
 };
 
 std::optional<Violation> firstViolation(const Observation& o);

@@ -5,6 +5,8 @@
 #include "exam/ketquathi.h"
 #include "exam/thongbao1.h"
 #include "session.h"
+#include "study/ontap.h"
+#include "study/study_screen.h"
 
 namespace fuzz {
 namespace {
@@ -18,6 +20,8 @@ void look(const tk::Program& p, Reach& reach) {
     for (tk::Form* f : p.forms()) {
         if (dynamic_cast<exam::thongbao1*>(f)) ++reach.confirming;
         if (dynamic_cast<exam::ketquathi*>(f)) ++reach.scored;
+        if (dynamic_cast<study::ontap*>(f) && f->Visible()) ++reach.onReviewMenu;
+        if (dynamic_cast<study::StudyScreen*>(f) && f->Visible()) ++reach.studying;
         auto* e = dynamic_cast<exam::ExamScreen*>(f);
         if (!e || !e->Visible()) continue;
         ++reach.onExam;
@@ -30,7 +34,7 @@ void look(const tk::Program& p, Reach& reach) {
 std::string Reach::summary() const {
     auto share = [this](long long n) { return std::to_string(events ? 100 * n / events : 0) + "%"; };
     return "exam on view " + share(onExam) + ", confirming " + share(confirming) + ", result open " + share(scored) +
-           ", review " + share(inReview) + ", " + std::to_string(ends) + " program ends, " +
+           ", review " + share(inReview) + ", review menu " + share(onReviewMenu) + ", studying " + share(studying) + ", " + std::to_string(ends) + " program ends, " +
            std::to_string(messageBoxes) + " message boxes";
 }
 
@@ -40,6 +44,8 @@ void Reach::add(const Reach& other) {
     confirming += other.confirming;
     scored += other.scored;
     inReview += other.inReview;
+    onReviewMenu += other.onReviewMenu;
+    studying += other.studying;
     ends += other.ends;
     messageBoxes += other.messageBoxes;
 }

@@ -18,6 +18,8 @@ struct Reach {
     long long confirming = 0;
     long long scored = 0;
     long long inReview = 0;
+    long long onReviewMenu = 0;
+    long long studying = 0;
     long long ends = 0;
     long long messageBoxes = 0;
     std::string summary() const;

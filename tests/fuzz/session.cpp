@@ -83,13 +83,14 @@ std::optional<Violation> Session::play(const Event& e) {
     clockAsked_ = before;
     t_->machine.seconds = static_cast<int>(((elapsedBefore_ + before) / 1000) % kSecondsPerDay);
     std::vector<CountdownReading> countdowns = readCountdowns(t_->program);
+    std::vector<StudyCounters> studyCounters = readStudyCounters(t_->program);
     if (e.queued) {
         t_->clock.post([this, e] { deliver(e); });
     } else {
         deliver(e);
         t_->clock.runPending();
     }
-    return firstViolation({t_->program, faults_, before, t_->clock.now(), clockAsked_, countdowns});
+    return firstViolation({t_->program, faults_, before, t_->clock.now(), clockAsked_, countdowns, studyCounters});
 }
 
 tk::Form* Session::onView(const std::string& name) const {
