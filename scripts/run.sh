@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts the 450-question program.
+# Sets up, builds and starts the 450-question program; with the word 405, the 405-question one:
+# bash scripts/run.sh [405]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+program=VelomarOrvanne
+if [[ "${1:-}" == 405 ]]; then
+  program=Velomar
+  shift
+fi
 bash scripts/build.sh release
-exec build/release/src/apps/VelomarOrvanne/VelomarOrvanne "$@"
+exec "build/release/src/apps/$program/$program" "$@"

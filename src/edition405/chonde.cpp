@@ -1,8 +1,7 @@
 #include "edition405/chonde.h"
 
-#include <string>
-
 #include "edition405/menu_road.h"
+#include "shell/menu_look.h"
 #include "shell/school_texts.h"
 #include "toolkit/text.h"
 
@@ -14,20 +13,13 @@ using tk::ButtonStyle;
 using tk::Design;
 using tk::Kind;
 
-constexpr tk::Color kButtonRest = 0x00FFFFC0;
-constexpr tk::Color kButtonHover = 0x00C0FFFF;
-constexpr tk::Color kCreditHover = 0x00404080;
-constexpr tk::Color kCreditRest = 0x00C00000;
-constexpr tk::Color kBlue = 0x00FF0000;
-constexpr tk::Color kHintText = 0x00C0FFFF;
+using shell::menu::kBlue;
+using shell::menu::kButtonRest;
+using shell::menu::kHintText;
 constexpr tk::Font kHintFont{.size = 10.5};
 constexpr tk::Font kButtonFont{.size = 12, .bold = true};
 constexpr tk::Font kClassFont{.size = 10.5, .bold = true};
 
-const std::string kCredit = std::string(shell::school::kMaker) + " - " + shell::school::kPhone;
-const std::string kContactLine = std::string(shell::school::kName) + " - Địa chỉ : " + shell::school::kAddress +
-                                 " - Điện thoại : " + shell::school::kPhone + " - " + shell::school::kSecondPhone +
-                                 "                    ";
 
 Design button(const char* name, int top, int height, const char* text, const tk::Font& font, int tabIndex) {
     return {.name = name, .kind = Kind::CommandButton, .pos = {480, top, 2052, height}, .caption = text,
@@ -62,13 +54,15 @@ const Design kControls[] = {
      .font = {.size = 14.25, .bold = true}, .fore = 0x00000080, .back = 0x00FFC0C0, .align = tk::Align::Center},
     {.name = "Label5", .kind = Kind::Label, .pos = {90, 6120, 4230, 255}, .caption = "Chuong trinh dung  Font :   VN_Times ",
      .font = {.size = 9.75}, .fore = 0x00C0C0C0, .back = kBlue},
-    {.name = "Label3", .kind = Kind::Label, .pos = {4800, 6000, 4485, 360}, .caption = kCredit.c_str(),
+    {.name = "Label3", .kind = Kind::Label, .pos = {4800, 6000, 4485, 360},
+     .caption = shell::school::kCreditLine.c_str(),
      .font = {.size = 12}, .fore = 0x00C0C0FF, .back = tk::kSysHighlight, .tooltip = "lien he voi tac gia"},
     frameLine("Line1", 0x00404040),
     frameLine("Line2", 0x00404040),
     frameLine("Line3", 0x00E0E0E0),
     frameLine("Line4", 0x00E0E0E0),
-    {.name = "Label1", .kind = Kind::Label, .pos = {0, 6420, 9396, 432}, .caption = kContactLine.c_str(),
+    {.name = "Label1", .kind = Kind::Label, .pos = {0, 6420, 9396, 432},
+     .caption = shell::school::kContactLine.c_str(),
      .font = {.size = 12, .bold = true}, .fore = 0x00000040, .wordWrap = false},
     {.name = "Timer1", .kind = Kind::Timer, .interval = 150},
 };
@@ -88,13 +82,10 @@ chonde::chonde(tk::Program& program) : Form(program, kName, kForm, kControls) {
     Command1.Click = [this] { Command1_Click(); };
     Timer1.TimerTick = [this] { Timer1_Timer(); };
 
-    mausang.add(Command2, kButtonHover, kButtonRest, &Label7);
-    mausang.add(CMlambai, kButtonHover, kButtonRest, &Label4);
-    mausang.add(thic, kButtonHover, kButtonRest);
-    mausang.add(THUCHANH, kButtonHover, kButtonRest, &Label8);
-    mausang.add(dangky, kButtonHover, kButtonRest, &Label6);
-    mausang.add(Command1, kButtonHover, kButtonRest);
-    mausang.addFramed(credit, kCreditHover, kCreditRest);
+    shell::menu::bindHover(mausang,
+                           {{Command2, &Label7}, {CMlambai, &Label4}, {thic, nullptr}, {THUCHANH, &Label8},
+                            {dangky, &Label6}, {Command1, nullptr}},
+                           credit);
 }
 
 // Setting the movie file after switching it on starts the advertisement from its beginning.

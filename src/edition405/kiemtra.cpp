@@ -72,7 +72,7 @@ const Design kControls[] = {
 
 const tk::FormDesign kForm{.caption = "KIEM TRA THONG TIN", .width = 10152, .height = 7968,
                            .border = tk::Border::FixedSingle, .start = tk::StartPosition::CenterScreen,
-                           .keyPreview = true};
+                           .controlBox = false, .keyPreview = true};
 
 }  // namespace
 

@@ -5,7 +5,8 @@
 namespace edition405 {
 
 // Confirmation of the candidate's details before the exam. Only ever hidden: the next login
-// shows it again with that login's number and class.
+// shows it again with that login's number and class. It has no close button: closed, it would
+// leave only the disabled login backdrop on view.
 class kiemtra : public tk::Form {
 public:
     static constexpr const char* kName = "kiemtra";

@@ -168,8 +168,11 @@ void ontap::Option1_Click(int index) {
     for (tk::Control* option : Option1) option->Value = option->index == index ? 1 : 0;
     tk::skipOnError([&] { dethi.setText(tk::CStr(index)); },
                     [&] { video.setURL(app.programFolder() + "\\audio\\nut.wav"); },
-                    [&] { app.form("thi2").Show(); },
-                    [&] { Hide(); });
+                    [&] {
+                        // A practice screen that cannot be shown leaves the menu on view.
+                        app.form("thi2").Show();
+                        Hide();
+                    });
 }
 
 void ontap::imgve_Click() {

@@ -7,7 +7,7 @@
 #include "edition405/nhapbaodanh.h"
 #include "edition405/register_study_screens.h"
 #include "edition405/side_screens.h"
-#include "edition405/waiting_screens.h"
+#include "edition405/codeless_screens.h"
 
 namespace edition405 {
 

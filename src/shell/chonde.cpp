@@ -1,6 +1,7 @@
 #include "shell/chonde.h"
 
 #include "shell/Form1.h"
+#include "shell/menu_look.h"
 #include "shell/THITHUCHANH.h"
 #include "shell/nhapbaodanh.h"
 #include "shell/nhapbaodanh1.h"
@@ -16,19 +17,11 @@ using tk::ButtonStyle;
 using tk::Design;
 using tk::Kind;
 
-constexpr tk::Color kButtonRest = 0x00FFFFC0;
-constexpr tk::Color kButtonHover = 0x00C0FFFF;
-constexpr tk::Color kCreditHover = 0x00404080;
-constexpr tk::Color kCreditRest = 0x00C00000;
-constexpr tk::Color kBlue = 0x00FF0000;
-constexpr tk::Color kHintText = 0x00C0FFFF;
+using menu::kBlue;
+using menu::kButtonRest;
+using menu::kHintText;
 constexpr tk::Color kBanner = 0x00FFC0C0;
 constexpr tk::Font kHintFont{.size = 10.5};
-
-const std::string kCredit = std::string(school::kMaker) + " - " + school::kPhone;
-const std::string kContactLine = std::string(school::kName) + " - Địa chỉ : " + school::kAddress +
-                                 " - Điện thoại : " + school::kPhone + " - " + school::kSecondPhone +
-                                 "                    ";
 
 const Design kControls[] = {
     {.name = "Label2", .kind = Kind::Label, .pos = {120, 0, 9495, 495},
@@ -63,7 +56,8 @@ const Design kControls[] = {
      .font = {.size = 14.25, .bold = true}, .fore = 0x00C00000, .back = kBanner, .align = tk::Align::Center},
     {.name = "Label13", .kind = Kind::Label, .pos = {3105, 6120, 6495, 405}, .caption = " UY TÍN -CHẤT LƯỢNG - HIỆU QUẢ",
      .font = {.size = 14.25, .bold = true}, .fore = 0x00000080, .back = kBanner, .align = tk::Align::Center},
-    {.name = "Label3", .kind = Kind::Label, .pos = {5445, 6795, 4485, 360}, .caption = kCredit.c_str(),
+    {.name = "Label3", .kind = Kind::Label, .pos = {5445, 6795, 4485, 360},
+     .caption = school::kCreditLine.c_str(),
      .font = {.size = 12}, .fore = 0x00C0C0FF, .back = tk::kSysHighlight, .tooltip = "lien he voi tac gia"},
     {.name = "Line1", .kind = Kind::Line, .fore = 0x00404040, .visible = false, .borderWidth = 3},
     {.name = "Line2", .kind = Kind::Line, .fore = 0x00404040, .visible = false, .borderWidth = 3},
@@ -72,7 +66,7 @@ const Design kControls[] = {
     {.name = "Label5", .kind = Kind::Label, .pos = {90, 6840, 4230, 255},
      .caption = "Chuong trinh su dung  Font chu  :   VN_Times ", .font = {.size = 9.75}, .fore = 0x00C0C0C0,
      .back = kBlue},
-    {.name = "Label1", .kind = Kind::Label, .pos = {45, 7200, 9885, 465}, .caption = kContactLine.c_str(),
+    {.name = "Label1", .kind = Kind::Label, .pos = {45, 7200, 9885, 465}, .caption = school::kContactLine.c_str(),
      .font = {.size = 12, .bold = true}, .fore = 0x00000040, .wordWrap = false},
     {.name = "chieux", .kind = Kind::Label, .caption = "Label11", .visible = false},
     {.name = "Label9", .kind = Kind::Label, .caption = "0", .visible = false},
@@ -98,14 +92,10 @@ chonde::chonde(tk::Program& program) : Form(program, kName, kForm, kControls) {
     Timer1.TimerTick = [this] { Timer1_Timer(); };
     Timer3.TimerTick = [this] { Timer3_Timer(); };
 
-    mausang.add(Command2, kButtonHover, kButtonRest, &Label7);
-    mausang.add(CMlambai, kButtonHover, kButtonRest, &Label4);
-    mausang.add(thic, kButtonHover, kButtonRest);
-    mausang.add(THUCHANH, kButtonHover, kButtonRest, &Label8);
-    mausang.add(thiA, kButtonHover, kButtonRest, &Label10);
-    mausang.add(dangky, kButtonHover, kButtonRest, &Label6);
-    mausang.add(Command1, kButtonHover, kButtonRest);
-    mausang.addFramed(credit, kCreditHover, kCreditRest);
+    menu::bindHover(mausang,
+                    {{Command2, &Label7}, {CMlambai, &Label4}, {thic, nullptr}, {THUCHANH, &Label8},
+                     {thiA, &Label10}, {dangky, &Label6}, {Command1, nullptr}},
+                    credit);
 }
 
 // The width of the primary screen in pixels, "0" when the machine cannot tell.

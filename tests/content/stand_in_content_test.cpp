@@ -101,6 +101,31 @@ TEST_F(StandInContent, WritesEveryFileInAFormatThePlayerReads)
     EXPECT_EQ(songs.size(), 25u) << "some songs are the same";
 }
 
+// The quick-study answer pictures and the movie files are written only when asked for.
+TEST_F(StandInContent, QuickStudyAnswersAndMoviesOnRequest)
+{
+    ASSERT_EQ(content::generateContent(request(root_ / "plain", 2)), "");
+    EXPECT_FALSE(fs::exists(root_ / "plain/image/hinhanh"));
+
+    content::ContentRequest r = request(root_ / "full", 2);
+    r.quickStudyAnswers = true;
+    r.movies = {"flashtb.swf", "DONGHO.SWF"};
+    ASSERT_EQ(content::generateContent(r), "");
+    for (int question = 1; question <= 2; ++question) {
+        QImageReader reader(QString::fromStdString((root_ / "full/image/hinhanh" / (std::to_string(question) + ".jpg")).string()));
+        EXPECT_EQ(reader.read().size(), QSize(700, 520)) << question;
+    }
+    for (const char* movie : {"flashtb.swf", "DONGHO.SWF"}) {
+        const std::vector<std::uint8_t> bytes = bytesOf(root_ / "full/image" / movie);
+        ASSERT_GE(bytes.size(), 8u) << movie;
+        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 3), "FWS") << movie;
+        const std::uint32_t length = bytes[4] | bytes[5] << 8 | bytes[6] << 16 | static_cast<std::uint32_t>(bytes[7]) << 24;
+        EXPECT_EQ(length, bytes.size()) << movie << ": the header tells the file's length";
+        EXPECT_EQ((std::vector<std::uint8_t>(bytes.end() - 2, bytes.end())), (std::vector<std::uint8_t>{0, 0}))
+            << movie << ": ends with the End tag";
+    }
+}
+
 // Counts pixels clearly off the background where a fourth option would stand.
 int inkWhereOptionFourStands(const QImage& picture)
 {

@@ -25,7 +25,7 @@ public:
     std::string sobd, hangxethi;
 };
 
-inline const char* const kOpenedByName[] = {"thi", "thi2", "ontap", "frhoc", "dayluat"};
+inline const char* const kOpenedByName[] = {"thi", "ontap"};
 
 // The 405-question program on a virtual clock, with stand-ins for the screens it opens by name.
 struct Program405 {

@@ -128,6 +128,31 @@ TEST_F(Login, APassingCheckIsNotEnteredAgainWhenTheDialogHides) {
 
 struct Details : ::testing::Test, LoginRoad {};
 
+// Start-up to the exam screen as a candidate goes: the intro runs out, class C-D, course and
+// number typed, the details confirmed with Enter.
+TEST_F(Details, TheRoadFromStartUpToTheExamScreen) {
+    start();
+    t.advance(28 * 500);
+    ASSERT_NE(menu(), nullptr);
+    app.click(menu()->thic);
+    app.type("B2-07");
+    app.keyDown(tk::kKeyTab);
+    app.type("0815");
+    app.keyPress(tk::kKeyReturn);
+    ASSERT_NE(details(), nullptr);
+    EXPECT_EQ(details()->sobaodanh1.Caption, "0815");
+    EXPECT_EQ(details()->hangxe.Caption, "C");
+    app.keyPress(tk::kKeyReturn);
+    ASSERT_NE(standIn("thi"), nullptr);
+    EXPECT_TRUE(standIn("thi")->Visible());
+    EXPECT_EQ(standIn("thi")->sobd, "0815");
+    EXPECT_EQ(standIn("thi")->hangxethi, "C");
+    EXPECT_TRUE(visible("nhapbaodanh1"));
+    EXPECT_FALSE(visible("nhapbaodanh"));
+    EXPECT_FALSE(visible("kiemtra"));
+    EXPECT_FALSE(visible("chonde"));
+}
+
 TEST_F(Details, ShowTheNumberAndClassOfThisLoginWithDuongFocused) {
     kiemtra& screen = pass("1234", true);
     EXPECT_EQ(screen.sobaodanh1.Caption, "1234");

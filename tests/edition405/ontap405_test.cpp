@@ -71,6 +71,14 @@ TEST_F(ReviewMenu405, ASetFromEachGroupOpensTheSetClickedAndClearsTheOtherGroup)
     }
 }
 
+TEST_F(ReviewMenu405, APracticeScreenThatCannotBeShownLeavesTheMenuOnView) {
+    StudyProgram p({"chonde"});
+    ontap& menu = p.review();
+    p.app.click(menu.Option1[2]);
+    EXPECT_EQ(menu.dethi.Text(), "2");
+    EXPECT_TRUE(menu.Visible());
+}
+
 TEST_F(ReviewMenu405, HoverLightsTheSetsAndTheStartsAndTheBackgroundRestoresThem) {
     ontap& menu = review();
     app.mouseMove(menu, &menu.bangthi);

@@ -4,6 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "edition405/chonde.h"
+#include "edition405/kiemtra.h"
+#include "edition405/nhapbaodanh.h"
 #include "exam/exam_screen.h"
 #include "exam/ketquathi.h"
 #include "exam/thongbao1.h"
@@ -280,6 +283,40 @@ std::optional<std::string> studyCountersNeverGoDown(const Observation& o) {
     return std::nullopt;
 }
 
+// The 405-question intro shows the menu and closes in one handler.
+std::optional<std::string> theIntroHandsOverOnce(const Observation& o) {
+    if (!o.program.existing("flash") || screensOf<edition405::chonde>(o.program).empty()) return std::nullopt;
+    return "the intro and the menu are loaded together";
+}
+
+std::optional<std::string> theActiveMenuPlaysItsAdvertisement(const Observation& o) {
+    auto* menu = dynamic_cast<const edition405::chonde*>(o.program.activeForm());
+    if (!menu || o.program.ended() || (menu->video.Playing() && menu->video.Movie().ends_with("\\image\\quangcao.swf")))
+        return std::nullopt;
+    return "the active menu shows \"" + menu->video.Movie() + "\"" + (menu->video.Playing() ? "" : ", stopped");
+}
+
+std::optional<std::string> theLoginAsksForOneThingAtATime(const Observation& o) {
+    for (edition405::nhapbaodanh* login : screensOf<edition405::nhapbaodanh>(o.program))
+        if (login->nhankhoa.Visible && login->nhansobd.Visible) return "the login asks for the course and the number";
+    return std::nullopt;
+}
+
+// The details on view are those of the login that passed, which waits hidden behind them.
+std::optional<std::string> theDetailsAreThoseOfTheLogin(const Observation& o) {
+    for (edition405::kiemtra* details : screensOf<edition405::kiemtra>(o.program)) {
+        if (!details->Visible()) continue;
+        auto logins = screensOf<edition405::nhapbaodanh>(o.program);
+        if (logins.empty()) return "the details are on view without a login";
+        const edition405::nhapbaodanh& login = *logins[0];
+        if (login.Visible()) return "the details are on view beside the login";
+        if (details->sobaodanh1.Caption != login.sobaodanh.Text() || details->hangxe.Caption != login.hangxe.Caption)
+            return "the details show \"" + details->sobaodanh1.Caption + "\" of class \"" + details->hangxe.Caption +
+                   "\" for the login's \"" + login.sobaodanh.Text() + "\" of class \"" + login.hangxe.Caption + "\"";
+    }
+    return std::nullopt;
+}
+
 struct Rule {
     const char* name;
     Check check;
@@ -309,6 +346,10 @@ constexpr Rule kRules[] = {
     {"one study screen at a time", oneStudyScreenAtATime},
     {"the study position names a question", theStudyPositionNamesAQuestion},
     {"study counters never go down", studyCountersNeverGoDown},
+    {"the intro hands over once", theIntroHandsOverOnce},
+    {"the active menu plays its advertisement", theActiveMenuPlaysItsAdvertisement},
+    {"the login asks for one thing at a time", theLoginAsksForOneThingAtATime},
+    {"the details are those of the login", theDetailsAreThoseOfTheLogin},
 };
 
 }  // namespace

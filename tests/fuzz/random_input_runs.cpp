@@ -1,4 +1,5 @@
-// Random input against the whole 450-question program, seed after seed. The seeds run in a
+// Random input against a whole program (the 450-question one, or the 405-question one with
+// --edition 405), seed after seed. The seeds run in a
 // worker process that tells its supervisor each event before playing it, so that a crash under
 // the sanitizers still leaves the events that led to it. A failing seed is then shrunk to the
 // shortest list of events that still fails, each try in a process of its own.
@@ -29,16 +30,17 @@ using namespace fuzz;
 struct Options {
     std::uint64_t firstSeed = 1, lastSeed = 1;
     int events = 2500;
-    std::string folder = VELOMAR_PROGRAM_FOLDER;
+    const Edition* edition = &edition450();
+    std::string folder;  // empty: the folder of the edition's program
     bool inProcess = false;
     bool damagedContent = false;
     int tries = 500;
 };
 
 constexpr const char* kUsage =
-    "usage: random_input_runs [--seeds N | --seeds FIRST-LAST] [--events PER_SEED] [--folder PROGRAM_FOLDER]\n"
-    "                         [--tries SHRINK_REPLAYS] [--damaged-content] [--in-process]\n"
-    "--damaged-content plays on a copy of the program folder with every kind of broken file.\n";
+    "usage: random_input_runs [--edition 450|405] [--seeds N | --seeds FIRST-LAST] [--events PER_SEED]\n"
+    "                         [--folder PROGRAM_FOLDER] [--tries SHRINK_REPLAYS] [--damaged-content] [--in-process]\n"
+    "--damaged-content plays the 450-question program on a copy of its folder with every kind of broken file.\n";
 
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options o;
@@ -57,6 +59,9 @@ std::optional<Options> parseOptions(int argc, char** argv) {
                 o.lastSeed = dash == std::string::npos ? o.firstSeed : std::stoull(value.substr(dash + 1));
             } else if (arg == "--events") {
                 o.events = std::stoi(value);
+            } else if (arg == "--edition") {
+                o.edition = editionNamed(value);
+                if (!o.edition) return std::nullopt;
             } else if (arg == "--folder") {
                 o.folder = value;
             } else if (arg == "--tries") {
@@ -68,7 +73,9 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (o.lastSeed < o.firstSeed || o.events < 1) return std::nullopt;
+    if (o.lastSeed < o.firstSeed || o.events < 1 || (o.damagedContent && o.edition != &edition450()))
+        return std::nullopt;
+    if (o.folder.empty()) o.folder = o.edition == &edition405() ? VELOMAR_405_PROGRAM_FOLDER : VELOMAR_PROGRAM_FOLDER;
     return o;
 }
 
@@ -123,7 +130,7 @@ Ending replayInChild(const Options& o, const Failure& f, const std::vector<Event
             dup2(null, STDERR_FILENO);
         }
         int code = withQt([&] {
-            Outcome outcome = replay(o.folder, f.seed, events);
+            Outcome outcome = replay(o.folder, *o.edition, f.seed, events);
             if (!outcome.violation) return 0;
             if (!quiet)
                 std::printf("\"%s\" broken: %s\n", outcome.violation->invariant.c_str(),
@@ -173,7 +180,8 @@ int runSeeds(const Options& o, const std::function<void(const std::string&)>& te
     Reach reach;
     for (std::uint64_t seed = o.firstSeed; seed <= o.lastSeed; ++seed) {
         tell("seed " + std::to_string(seed));
-        Outcome outcome = runSeed(o.folder, seed, o.events, [&](const Event& e) { tell("event " + serialize(e)); });
+        Outcome outcome =
+            runSeed(o.folder, *o.edition, seed, o.events, [&](const Event& e) { tell("event " + serialize(e)); });
         reach.add(outcome.reach);
         if (outcome.violation) {
             tell("broken " + signatureOf(*outcome.violation) + "\t\"" + outcome.violation->invariant +
@@ -196,7 +204,7 @@ int runInProcess(const Options& o) {
     if (withQt([&] { return runSeeds(o, [&](const std::string& line) { f.take(line); }); }) == 0) return 0;
     return withQt([&] {
         printShortest(o, f, [&](const std::vector<Event>& events) {
-            Outcome outcome = replay(o.folder, f.seed, events);
+            Outcome outcome = replay(o.folder, *o.edition, f.seed, events);
             return outcome.violation && signatureOf(*outcome.violation) == f.signature;
         });
         return 1;

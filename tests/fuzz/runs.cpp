@@ -1,5 +1,6 @@
 #include "runs.h"
 
+#include "edition405/ontap405.h"
 #include "event_source.h"
 #include "exam/exam_screen.h"
 #include "exam/ketquathi.h"
@@ -20,7 +21,8 @@ void look(const tk::Program& p, Reach& reach) {
     for (tk::Form* f : p.forms()) {
         if (dynamic_cast<exam::thongbao1*>(f)) ++reach.confirming;
         if (dynamic_cast<exam::ketquathi*>(f)) ++reach.scored;
-        if (dynamic_cast<study::ontap*>(f) && f->Visible()) ++reach.onReviewMenu;
+        bool reviewMenu = dynamic_cast<study::ontap*>(f) || dynamic_cast<edition405::ontap*>(f);
+        if (reviewMenu && f->Visible()) ++reach.onReviewMenu;
         if (dynamic_cast<study::StudyScreen*>(f) && f->Visible()) ++reach.studying;
         auto* e = dynamic_cast<exam::ExamScreen*>(f);
         if (!e || !e->Visible()) continue;
@@ -50,9 +52,9 @@ void Reach::add(const Reach& other) {
     messageBoxes += other.messageBoxes;
 }
 
-Outcome runSeed(const std::string& folder, std::uint64_t seed, int count,
+Outcome runSeed(const std::string& folder, const Edition& edition, std::uint64_t seed, int count,
                 const std::function<void(const Event&)>& before) {
-    Session session(folder, seed);
+    Session session(folder, edition, seed);
     EventSource source(seed);
     Outcome outcome;
     for (int i = 0; i < count; ++i) {
@@ -67,8 +69,9 @@ Outcome runSeed(const std::string& folder, std::uint64_t seed, int count,
     return outcome;
 }
 
-Outcome replay(const std::string& folder, std::uint64_t seed, const std::vector<Event>& events) {
-    Session session(folder, seed);
+Outcome replay(const std::string& folder, const Edition& edition, std::uint64_t seed,
+               const std::vector<Event>& events) {
+    Session session(folder, edition, seed);
     Outcome outcome;
     for (const Event& e : events) {
         outcome.violation = session.play(e);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editions.h"
 #include "event.h"
 #include "invariants.h"
 
@@ -33,10 +34,11 @@ struct Outcome {
 };
 
 // Plays `count` random events of the seed, handing each to `before` ahead of playing it.
-Outcome runSeed(const std::string& folder, std::uint64_t seed, int count,
+Outcome runSeed(const std::string& folder, const Edition& edition, std::uint64_t seed, int count,
                 const std::function<void(const Event&)>& before);
 
 // Plays the given events on the seed's program and stops at the first broken invariant.
-Outcome replay(const std::string& folder, std::uint64_t seed, const std::vector<Event>& events);
+Outcome replay(const std::string& folder, const Edition& edition, std::uint64_t seed,
+               const std::vector<Event>& events);
 
 }  // namespace fuzz

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "apps/VelomarOrvanne/edition450.h"
+#include "toolkit/errors.h"
 
 namespace fuzz {
 namespace {
@@ -34,8 +34,9 @@ std::vector<int> buttonsOf(int style) {
 
 int screenWidthOf(std::uint64_t seed) { return kScreenWidths[seed % std::size(kScreenWidths)]; }
 
-Session::Session(std::string folder, std::uint64_t seed)
+Session::Session(std::string folder, const Edition& edition, std::uint64_t seed)
     : folder_(std::move(folder)),
+      edition_(edition),
       width_(screenWidthOf(seed)),
       machineRandom_(stream(seed, 1)),
       boxRandom_(stream(seed, 2)),
@@ -54,11 +55,18 @@ void Session::start() {
     t_->machine.rnd = [this] { return std::ldexp(static_cast<double>(machineRandom_() >> 11), -53); };
     t_->messages.whileOpen = [this] { answerMessageBox(); };
     t_->program.setFailureObserver([this](const std::exception& e) {
-        if (!failureByDesign(e)) faults_.push_back(e.what());
+        if (!failureByDesign(e) && !opensAScreenNotBuiltYet(e)) faults_.push_back(e.what());
     });
     held_ = 0;
-    edition450::registerScreens(t_->program);
-    t_->program.dispatch([this] { t_->program.form(edition450::kStartScreen).Show(); });
+    edition_.registerScreens(t_->program);
+    t_->program.dispatch([this] { t_->program.form(edition_.startScreen).Show(); });
+}
+
+bool Session::opensAScreenNotBuiltYet(const std::exception& e) const {
+    if (!dynamic_cast<const tk::Error*>(&e)) return false;
+    for (const std::string& name : edition_.notBuiltYet)
+        if (std::string(e.what()) == "No screen named " + name) return true;
+    return false;
 }
 
 // A modal box lets timers run while it waits, as the event loop under it does.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editions.h"
 #include "event.h"
 #include "invariants.h"
 #include "toolkit/test_program.h"
@@ -15,12 +16,12 @@ namespace fuzz {
 // The primary screen's width in pixels that a seed's program sees: 800, 1024 or unknown (0).
 int screenWidthOf(std::uint64_t seed);
 
-// The whole 450-question program of one seed on a virtual clock: the screen width, the
+// The whole program of one edition and seed on a virtual clock: the screen width, the
 // random draws and the answers to message boxes all come from the seed. When the program
 // ends, the next event finds a fresh one.
 class Session {
 public:
-    Session(std::string folder, std::uint64_t seed);
+    Session(std::string folder, const Edition& edition, std::uint64_t seed);
     ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -39,9 +40,11 @@ private:
     void deliver(const Event& e);
     tk::Form* onView(const std::string& name) const;
     void answerMessageBox();
+    bool opensAScreenNotBuiltYet(const std::exception& e) const;
     void advance(long long ms);
 
     std::string folder_;
+    const Edition& edition_;
     int width_;
     std::mt19937_64 machineRandom_;
     std::mt19937_64 boxRandom_;

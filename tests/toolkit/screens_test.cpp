@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <stdexcept>
 
 #include "fixture_forms.h"
 
@@ -15,6 +17,16 @@ TEST_F(ToolkitTest, TouchingAScreenCreatesItAndRunsItsLoadBeforeTheCallerGoesOn)
     EXPECT_FALSE(p.Visible());
     EXPECT_EQ(&app.form<Panel>(), &p) << "a second touch must not create it again";
     EXPECT_EQ(journal().size(), 3u);
+}
+
+// Two programs may give one name to different classes: each has only the screens it registered.
+TEST(Registry, OnlyRegisteredScreensExistAndANameKeepsItsClass) {
+    tk::TestProgram t;
+    tk::Program& app = t.program;
+    EXPECT_THROW(app.form<Panel>(), tk::Error) << "a typed look-up registers nothing";
+    app.registerScreen(Panel::kName, [](tk::Program& p) { return std::make_unique<Other>(p); });
+    EXPECT_THROW(app.form<Panel>(), std::logic_error) << "the name belongs to another class here";
+    EXPECT_EQ(app.existing<Panel>(), nullptr);
 }
 
 TEST_F(ToolkitTest, ClosingAScreenThatDoesNotExistDoesNothing) {

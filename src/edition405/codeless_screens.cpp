@@ -1,4 +1,4 @@
-#include "edition405/waiting_screens.h"
+#include "edition405/codeless_screens.h"
 
 #include "shell/design_pictures.h"
 #include "shell/system_placement.h"
