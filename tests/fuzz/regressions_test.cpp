@@ -60,6 +60,7 @@ public:
 // Timers run while a message box is open; the time they take may reach past the advance whose
 // tick opened the box, and the clock was then set back to the end of that advance.
 TEST_F(FoundFaults, TimePassedInsideAMessageBoxIsNotTakenBack) {
+    app.registerScreen<Notice>();
     app.form<Notice>();
     t.messages.whileOpen = [&] {
         t.messages.whileOpen = nullptr;
