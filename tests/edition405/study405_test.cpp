@@ -126,6 +126,7 @@ TEST_F(Study405, TypedDigitsAndTheCheck) {
         EXPECT_EQ(s.nhansai.Visible, checked && !c.right) << at;
         EXPECT_EQ(s.dapanhoc.Visible, checked && !c.right) << at;
         EXPECT_EQ(s.lbldapan.Visible, checked && !c.right) << at;
+        EXPECT_EQ(s.dapanhoc.Caption, std::string(c.start) == "1" ? "2" : "1") << "the key's digit";
         EXPECT_FALSE(s.nhanhd1.Visible) << "any key hides the key help";
         EXPECT_TRUE(p.t.messages.shown.empty()) << at;
     }
