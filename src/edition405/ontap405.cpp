@@ -123,7 +123,7 @@ ontap::ontap(tk::Program& program) : Form(program, kName, kForm, kControls) {
     };
     banghoc.MouseMove = [this](int, int, double, double) { banghoc_MouseMove(); };
     bangthi.MouseMove = [this](int, int, double, double) { bangthi_MouseMove(); };
-    frame.addFramed(back, &nhanve);
+    mausang.addFramed(back, &nhanve);
 }
 
 void ontap::Form_Activate() { socauhoi.SetFocus(); }
@@ -206,7 +206,7 @@ void ontap::Form_MouseMove(int, int, double, double) {
         option->BackColor = kOptionRest;
         option->ForeColor = kOptionText;
     }
-    frame.reset();
+    mausang.reset();
     for (tk::Control* hint : {&nhanhoc, &nhanhoc2, &nhanthi}) hint->Visible = false;
     for (tk::Control* c : {&sahinh, &bienbao, &luat, &hoc}) c->BackColor = kOptionRest;
 }

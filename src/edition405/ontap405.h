@@ -54,7 +54,7 @@ private:
     void startAt(const char* position);
     void lightStart(tk::Control& option);
     tk::FramedButton back{imgve, Line1, Line2, Line3, Line4};
-    tk::Hover frame;
+    tk::Hover mausang;
 };
 
 }  // namespace edition405
