@@ -132,18 +132,14 @@ void ontap::Form_KeyPress(int& keyAscii) {
     if (keyAscii == tk::kKeyReturn) hoc_Click();
 }
 
-void ontap::sachcuc_Click() {
-    tailieuon.Caption = "1";
-    socauhoi.SetFocus();
-    sachcuc.BackColor = kLit;
-    tailieu.BackColor = tk::kSysButtonFace;
-}
+void ontap::sachcuc_Click() { chooseOrder("1", sachcuc, tailieu); }
+void ontap::tailieu_Click() { chooseOrder("2", tailieu, sachcuc); }
 
-void ontap::tailieu_Click() {
-    tailieuon.Caption = "2";
+void ontap::chooseOrder(const char* mode, tk::Control& chosen, tk::Control& other) {
+    tailieuon.Caption = mode;
     socauhoi.SetFocus();
-    tailieu.BackColor = kLit;
-    sachcuc.BackColor = tk::kSysButtonFace;
+    chosen.BackColor = kLit;
+    other.BackColor = tk::kSysButtonFace;
 }
 
 void ontap::luat_Click() { startAt("1"); }
@@ -158,8 +154,9 @@ void ontap::startAt(const char* position) {
 
 // A start that names no position of the bank is shown as the position 1 it opens.
 void ontap::hoc_Click() {
-    tk::skipOnError([&] { if (!study::namesPosition(socauhoi.Text(), bank::kQuestionCount405)) socauhoi.setText("1"); },
-                    [&] { app.form("frhoc").Show(); });
+    tk::skipOnError(
+        [&] { if (!study::namesPosition(socauhoi.Text(), bank::kQuestionCount405)) socauhoi.setText("1"); },
+        [&] { app.form("frhoc").Show(); });
 }
 
 // The set clicked is the one opened; a choice left standing in the other option group
@@ -187,9 +184,13 @@ void ontap::lightStart(tk::Control& option) {
 }
 
 void ontap::banghoc_MouseMove() {
+    restStarts();
+    for (tk::Control* c : {&sahinh, &bienbao, &luat}) c->ForeColor = kOptionText;
+}
+
+void ontap::restStarts() {
     for (tk::Control* hint : {&nhanhoc, &nhanhoc2, &nhanthi}) hint->Visible = false;
     for (tk::Control* c : {&sahinh, &bienbao, &luat, &hoc}) c->BackColor = kOptionRest;
-    for (tk::Control* c : {&sahinh, &bienbao, &luat}) c->ForeColor = kOptionText;
 }
 
 void ontap::bangthi_MouseMove() {
@@ -207,8 +208,7 @@ void ontap::Form_MouseMove(int, int, double, double) {
         option->ForeColor = kOptionText;
     }
     mausang.reset();
-    for (tk::Control* hint : {&nhanhoc, &nhanhoc2, &nhanthi}) hint->Visible = false;
-    for (tk::Control* c : {&sahinh, &bienbao, &luat, &hoc}) c->BackColor = kOptionRest;
+    restStarts();
 }
 
 }  // namespace edition405

@@ -51,7 +51,9 @@ public:
     void banghoc_MouseMove();
 
 private:
+    void chooseOrder(const char* mode, tk::Control& chosen, tk::Control& other);
     void startAt(const char* position);
+    void restStarts();
     void lightStart(tk::Control& option);
     tk::FramedButton back{imgve, Line1, Line2, Line3, Line4};
     tk::Hover mausang;
