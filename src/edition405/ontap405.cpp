@@ -2,7 +2,7 @@
 
 #include "bank/answer_key_405.h"
 #include "shell/design_pictures.h"
-#include "study/study_start.h"
+#include "study/start_position.h"
 
 namespace edition405 {
 
@@ -155,7 +155,7 @@ void ontap::startAt(const char* position) {
 // A start that names no position of the bank is shown as the position 1 it opens.
 void ontap::hoc_Click() {
     tk::skipOnError(
-        [&] { if (!study::namesPosition(socauhoi.Text(), bank::kQuestionCount405)) socauhoi.setText("1"); },
+        [&] { if (!study::startNamesAPosition(socauhoi.Text(), bank::kQuestionCount405)) socauhoi.setText("1"); },
         [&] { app.form("frhoc").Show(); });
 }
 

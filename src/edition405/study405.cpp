@@ -150,12 +150,12 @@ constexpr study::StudyConfig kStudy405{
     .key = &bank::bangdapan405AsCode,
     .answers = study::Answers::OneDigit,
     .boxClick = study::BoxClick::TicksOnly,
-    .backgroundResetsBoxes = false,
+    .background = study::Background::LeavesTheBoxes,
     .noAnswerNotice = kNoDigitNotice,
     .answerPicture = study::kAnswerPictureOfEveryCheck,
     .back = {.closesReviewMenu = true, .restartsAdvert = false},
     .escape = {.closesReviewMenu = true, .restartsAdvert = false},
-    .hints = false,
+    .afterCheck = study::AfterCheck::Nothing,
 };
 
 constexpr study::StudyConfig kQuickStudy405{
@@ -165,12 +165,12 @@ constexpr study::StudyConfig kQuickStudy405{
     .key = &bank::bangdapan405AsCode,
     .answers = study::Answers::OneDigit,
     .boxClick = study::BoxClick::TicksOnly,
-    .backgroundResetsBoxes = false,
+    .background = study::Background::LeavesTheBoxes,
     .noAnswerNotice = kNoDigitNotice,
     .answerPicture = {.folder = "\\image\\hinhanh\\", .after = study::ShownAfter::WrongCheck},
     .back = {.closesReviewMenu = false, .restartsAdvert = false},
     .escape = {.closesReviewMenu = false, .restartsAdvert = false},
-    .hints = false,
+    .afterCheck = study::AfterCheck::Nothing,
 };
 
 frhoc::frhoc(tk::Program& program) : StudyScreen(program, kName, kForm, studyLayout(), kStudy405) {}

@@ -93,12 +93,12 @@ constexpr StudyConfig kQuickStudy{
     .key = &bank::bangdapan405AsCode,
     .answers = Answers::OneDigit,
     .boxClick = BoxClick::TicksOnly,
-    .backgroundResetsBoxes = false,
+    .background = Background::LeavesTheBoxes,
     .noAnswerNotice = " ban chua tra loi cau hoi - nhan so 1->4 tren ban phim de tra loi ",
     .answerPicture = kAnswerPictureOfEveryCheck,
     .back = {.closesReviewMenu = false, .restartsAdvert = true},
     .escape = {.closesReviewMenu = false, .restartsAdvert = false},
-    .hints = true,
+    .afterCheck = AfterCheck::ShowsTheHint,
 };
 
 dayluat::dayluat(tk::Program& program) : StudyScreen(program, kName, kForm, layout(), kQuickStudy) {}

@@ -34,12 +34,12 @@ constexpr StudyConfig kBankStudy{
     .key = &bank::bangdapan,
     .answers = Answers::TickBoxes,
     .boxClick = BoxClick::TicksAndLights,
-    .backgroundResetsBoxes = false,
+    .background = Background::LeavesTheBoxes,
     .noAnswerNotice = kNoTickNotice,
     .answerPicture = kAnswerPictureOfEveryCheck,
     .back = kLeavingTheReviewMenu,
     .escape = kLeavingTheReviewMenu,
-    .hints = false,
+    .afterCheck = AfterCheck::Nothing,
 };
 
 frhoc::frhoc(tk::Program& program) : StudyScreen(program, kName, kForm, layout(), kBankStudy) {}

@@ -32,12 +32,12 @@ constexpr StudyConfig kA1Study{
     .key = &bank::bangdapan,
     .answers = Answers::TickBoxes,
     .boxClick = BoxClick::TicksOnly,
-    .backgroundResetsBoxes = true,
+    .background = Background::ResetsTheBoxes,
     .noAnswerNotice = kNoTickNotice,
     .answerPicture = kAnswerPictureOfEveryCheck,
     .back = kLeavingTheReviewMenu,
     .escape = kLeavingTheReviewMenu,
-    .hints = false,
+    .afterCheck = AfterCheck::Nothing,
 };
 
 hoca1::hoca1(tk::Program& program) : StudyScreen(program, kName, kForm, layout(), kA1Study) {}

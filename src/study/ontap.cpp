@@ -7,7 +7,7 @@
 #include "bank/answer_key.h"
 #include "shell/chonde.h"
 #include "shell/design_pictures.h"
-#include "study/study_start.h"
+#include "study/start_position.h"
 
 namespace study {
 
@@ -193,12 +193,10 @@ void ontap::luat_Click() { studyFrom("1"); }
 void ontap::bienbao_Click() { studyFrom("256"); }
 void ontap::sahinh_Click() { studyFrom("356"); }
 
-// A start that names no question of the bank (not a whole number, or outside 1 to 450) opens
-// question 1.
+// A start that names no question of the bank opens question 1.
 void ontap::hoc_Click() {
-    tk::skipOnError(
-        [&] { if (!namesPosition(socauhoi.Text(), bank::kQuestionCount)) socauhoi.setText("1"); },
-        [&] { app.form("frhoc").Show(); });
+    tk::skipOnError([&] { if (!startNamesAPosition(socauhoi.Text(), bank::kQuestionCount)) socauhoi.setText("1"); },
+                    [&] { app.form("frhoc").Show(); });
 }
 
 void ontap::Command1_Click() {

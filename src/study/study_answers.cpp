@@ -77,8 +77,7 @@ bool StudyScreen::nothingAnswered() const {
 }
 
 // Every check counts, an empty one too. The answer code is formed from the ticks as they are
-// now; every step that fails is skipped.
-// A typed digit is looked for before the key is read again; ticks after it.
+// now; a typed digit is looked for before the key is read again. Every step that fails is skipped.
 void StudyScreen::tinhdiem_Click() {
     bool digit = config.answers == Answers::OneDigit;
     tk::skipOnError([&] { countCheck(demcaulam); }, [&] { if (!digit) napdapanhoc(); });
@@ -99,7 +98,7 @@ void StudyScreen::tinhdiem_Click() {
         [&] { causai.Caption = tk::CStr(tk::CInt(demcaulam.Caption) - tk::CInt(tongdiem.Caption)); },
         [&] { if (config.answers == Answers::TickBoxes) nhanhd1.Visible = false; },
         [&] {
-            if (!config.hints) return;
+            if (config.afterCheck != AfterCheck::ShowsTheHint) return;
             Label8->Visible = meoluat->Visible = true;
             napmeo();
         });
@@ -137,6 +136,8 @@ void StudyScreen::countCheck(tk::Control& counter) {
     counter.Caption = tk::CStr(tk::CInt(tk::CInt(counter.Caption) + 1.0));
 }
 
-void StudyScreen::napmeo() { meoluat->Caption = std::string(bank::bangmeo(tk::CInt(cautheosach.Caption))); }
+void StudyScreen::napmeo() {
+    if (meoluat) meoluat->Caption = std::string(bank::bangmeo(tk::CInt(cautheosach.Caption)));
+}
 
 }  // namespace study

@@ -40,6 +40,11 @@ struct AnswerPicture {
 inline constexpr AnswerPicture kAnswerPictureOfEveryCheck{.folder = "\\image\\image2\\",
                                                           .after = ShownAfter::EveryCheck};
 
+// What the mouse on the screen's background does to the answer boxes' colours.
+enum class Background { LeavesTheBoxes, ResetsTheBoxes };
+
+enum class AfterCheck { Nothing, ShowsTheHint };
+
 // Where a study screen's ways back lead: the screen closes, then this.
 struct RoadBack {
     bool closesReviewMenu;
@@ -54,12 +59,12 @@ struct StudyConfig {
     exam::KeyLookup key;
     Answers answers;
     BoxClick boxClick;
-    bool backgroundResetsBoxes;
+    Background background;
     const char* noAnswerNotice;
     AnswerPicture answerPicture;
     RoadBack back;    // "Trở về "
     RoadBack escape;  // Esc, confirmed
-    bool hints;       // the quick-study hint of the position after each check
+    AfterCheck afterCheck;  // the quick-study hint of the position
 };
 
 }  // namespace study

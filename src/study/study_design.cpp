@@ -79,7 +79,7 @@ constexpr Design kTickBoxControls[] = {
     box("traloib3", 10560, tk::kSysButtonFace),
     box("traloib4", 11160, tk::kSysButtonFace),
     {.name = "traloi", .kind = Kind::Label, .back = 0x0080FFFF, .visible = false, .enabled = false},
-    {.name = "nhanhd1", .kind = Kind::Label, .pos = {9240, 5280, 2415, 615},
+    {.name = "nhanhd1", .kind = Kind::Label, .pos = {9240, 5280, 2415, 735},
      .caption = "Trả lời  : Ấn phím 1,2,3,4 -hoặc kích chuột vào ô đúng   Xem Kết quả : phím Enter ",
      .font = kSmall, .backTransparent = true, .visible = false},
     {.name = "nhandung", .kind = Kind::Label, .pos = {9240, 5280, 2415, 555}, .caption = "Đúng ",

@@ -4,7 +4,7 @@
 
 #include "bank/answer_key.h"
 #include "shell/chonde.h"
-#include "study/study_start.h"
+#include "study/start_position.h"
 
 namespace study {
 namespace {
@@ -54,7 +54,7 @@ void StudyScreen::bindHandlers() {
     nuttien.MouseMove = [this](int, int, double, double) { showArrows(nullptr, "\\image\\tien1b.BMP"); };
     for (tk::Control* button : {&tinhdiem, &thilai, &thoat}) mausang.add(*button, kLit, kButtonRest);
     for (tk::Control* box : traloib) {
-        if (config.backgroundResetsBoxes) mausang.add(*box, kLit, kBoxNeutral);
+        if (config.background == Background::ResetsTheBoxes) mausang.add(*box, kLit, kBoxNeutral);
         else box->MouseMove = [box](int, int, double, double) { box->BackColor = kLit; };
     }
 }
@@ -76,14 +76,14 @@ void StudyScreen::Form_Load() {
 }
 
 // The review menu's start as its leading number; a start that is not a whole number of the
-// ring's positions opens position 1.
+// ring's positions opens position 1. The review menu is read by name, as each edition has its own.
 void StudyScreen::takeStart() {
     if (config.start == Start::AtFirstPosition) {
         cautheosach.Caption = "1";
         return;
     }
     std::string start = app.form("ontap").ctl("socauhoi").Text();
-    cautheosach.Caption = namesPosition(start, ringOf(config.openingOrder)) ? tk::CStr(tk::Val(start)) : "1";
+    cautheosach.Caption = startNamesAPosition(start, ringOf(config.openingOrder)) ? tk::CStr(tk::Val(start)) : "1";
 }
 
 const ModeOrder* StudyScreen::orderOf(std::span<const ModeOrder> orders) const {

@@ -88,6 +88,7 @@ TEST_F(QuickStudy, ACheckWithNothingTypedCountsAndShowsNoHint) {
 }
 
 TEST_F(QuickStudy, APageTurnHidesHintFeedbackAndAnswerAndKeepsTheCounters) {
+    questionPictures({15});
     dayluat& s = quickStudy();
     app.type("1\r");
     app.keyDown(tk::kKeyPageUp);
@@ -96,6 +97,7 @@ TEST_F(QuickStudy, APageTurnHidesHintFeedbackAndAnswerAndKeepsTheCounters) {
     EXPECT_EQ(s.traloi.Caption, "");
     EXPECT_EQ(s.traloi.BackColor, tk::kSysWindow);
     EXPECT_EQ(s.demcaulam.Caption, "1");
+    EXPECT_FALSE(s.cauhoi.picture()) << "question 77 has no picture here: not question 15's under its number";
 }
 
 TEST_F(QuickStudy, WaysBackKeepTheReviewMenu) {

@@ -26,6 +26,9 @@ TEST_F(StudyOpening, TypedStartsOnBothStudyScreens) {
         StudyProgram bank;
         StudyScreen& s = bank.study(c.start);
         EXPECT_EQ(s.cautheosach.Caption, c.position);
+        if (std::string(c.start) == "451") {
+            EXPECT_EQ(bank.app.form<study::ontap>().socauhoi.Text(), "1") << "the review menu rewrites it";
+        }
         EXPECT_EQ(s.nhancauso.Caption, c.question);
         StudyProgram a1;
         StudyScreen& s1 = a1.studyA1(c.start);
@@ -205,6 +208,19 @@ TEST_F(StudyOpening, ExitEndsTheProgramFromEveryStudyScreen) {
     b.app.click(b.studyA1("3").thoat);
     c.app.click(c.quickStudy().thoat);
     EXPECT_TRUE(a.app.ended() && b.app.ended() && c.app.ended());
+}
+
+}  // namespace
+
+namespace {
+
+// No handler runs; with the review menu and the main menu hidden, nothing is left on view.
+TEST(StudyTitleBar, ClosingAStudyWindowWithNothingElseOnViewEndsTheProgram) {
+    StudyProgram a, b;
+    a.app.closeByUser(a.study("3"));
+    EXPECT_TRUE(a.app.ended());
+    b.app.closeByUser(b.quickStudy());
+    EXPECT_TRUE(b.app.ended());
 }
 
 }  // namespace

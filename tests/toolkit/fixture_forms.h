@@ -49,8 +49,10 @@ public:
     void Form_KeyPress(int& key) override {
         journal().push_back("preview " + std::to_string(key));
         if (key == swallow) key = 0;
+        if (key == hideOn) Hide();
     }
     int swallow = -1;
+    int hideOn = -1;
     int ticks = 0;
 };
 

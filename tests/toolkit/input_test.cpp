@@ -47,6 +47,15 @@ TEST_F(ToolkitTest, EnterAndSpaceClickTheFocusedButton) {
     EXPECT_EQ(journal(), (std::vector<std::string>{"preview 13", "click first", "preview 32", "click first"}));
 }
 
+TEST_F(ToolkitTest, AScreenHiddenByItsKeyPreviewPassesTheKeyToNoControl) {
+    Panel& p = app.form<Panel>();
+    p.Show();
+    journal().clear();
+    p.hideOn = tk::kKeyReturn;
+    app.keyPress(tk::kKeyReturn);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"preview 13"})) << "the focused button is not clicked";
+}
+
 TEST_F(ToolkitTest, AClickNeedsPressAndReleaseOnTheSameControl) {
     Panel& p = app.form<Panel>();
     p.Show();

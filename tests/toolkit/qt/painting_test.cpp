@@ -151,6 +151,16 @@ TEST_F(PaintingTest, CaptionsAreDrawnInTheirForeColour) {
     EXPECT_GT(countPixels(red, area, nearRed), 10);
 }
 
+// The study screens' clock movie: the stand-in shows the time it is given instead of its name.
+TEST_F(PaintingTest, AMovieShowsItsCaptionInPlaceOfItsName) {
+    QRect area(240, 200, 150, 80);
+    QImage named = shot().copy(area);
+    gallery->ctl("movie").Caption = "12:34:56";
+    QImage clock = shot().copy(area);
+    EXPECT_NE(clock, named);
+    EXPECT_GT(countRgb(clock, clock.rect(), 0xFFFFFF), 20) << "white figures";
+}
+
 TEST_F(PaintingTest, FocusMarkFollowsTheFocus) {
     QRect paintedMark(14, 44, 92, 1), standardMark(124, 44, 92, 1);  // top row of the focus mark
     tk::Control& painted = gallery->ctl("painted");
