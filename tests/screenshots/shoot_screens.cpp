@@ -46,7 +46,8 @@ void closeEverything(tk::Program& program) {
 #ifdef SHOOT_EDITION405
 const char* const kEveryScreen[] = {"flash", "chonde", "nhapbaodanh1", "nhapbaodanh", "kiemtra", "Form1", "password",
                                     "thutuc", "THITHUCHANH", "socau", "nen", "chodoi", "Form2", "hienketqua", "thi",
-                                    "thongbao1", "ketquathi", "thi2", "thongbao2", "ketquathi2"};
+                                    "thongbao1", "ketquathi", "thi2", "thongbao2", "ketquathi2", "ontap",
+                                    "frhoc", "dayluat"};
 #else
 const char* const kEveryScreen[] = {"chonde", "nhapbaodanh1", "nhapbaodanh", "Form1", "password", "thutuc",
                                     "THITHUCHANH", "thuchanh2", "nen", "socau", "ontap", "frhoc", "hoca1", "dayluat", "thi",
