@@ -97,6 +97,8 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
+        // The window manager frames and places a window in its own time; a loaded machine is slow.
+        for (int waited = 0; !liesOnTheScreen(*window) && waited < 3000; waited += 100) wait(100);
         if (!liesOnTheScreen(*window)) {
             QRect f = window->frameGeometry();
             std::fprintf(stderr, "%s: window at %d,%d, %d x %d, leaves the screen\n", name.c_str(), f.x(), f.y(),
