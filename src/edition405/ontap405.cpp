@@ -1,8 +1,6 @@
 #include "edition405/ontap405.h"
 
 #include "bank/answer_key_405.h"
-#include "shell/design_pictures.h"
-#include "study/start_position.h"
 
 namespace edition405 {
 
@@ -105,59 +103,15 @@ const tk::FormDesign kForm{.caption = "HOC VA ON THI", .width = 9132, .height = 
 
 }  // namespace
 
-ontap::ontap(tk::Program& program) : Form(program, kName, kForm, kControls) {
-    imgve.setPicture(shell::pictures::greenBackArrow());
+ontap::ontap(tk::Program& program)
+    : StudyFrameMenu(program, kName, kForm, kControls,
+                     {.signs = "226", .situations = "326", .positions = bank::kQuestionCount405}) {
     imgve.Click = [this] { imgve_Click(); };
-    sachcuc.Click = [this] { sachcuc_Click(); };
-    tailieu.Click = [this] { tailieu_Click(); };
-    luat.Click = [this] { luat_Click(); };
-    bienbao.Click = [this] { bienbao_Click(); };
-    sahinh.Click = [this] { sahinh_Click(); };
-    hoc.Click = [this] { hoc_Click(); };
     for (tk::Control* option : Option1) option->Click = [this, n = option->index] { Option1_Click(n); };
-    for (tk::Control* option : {&luat, &bienbao, &sahinh})
-        option->MouseMove = [this, option](int, int, double, double) { lightStart(*option); };
-    hoc.MouseMove = [this](int, int, double, double) {
-        nhanhoc.Visible = true;
-        hoc.BackColor = kLit;
-    };
-    banghoc.MouseMove = [this](int, int, double, double) { banghoc_MouseMove(); };
     bangthi.MouseMove = [this](int, int, double, double) { bangthi_MouseMove(); };
-    mausang.addFramed(back, &nhanve);
 }
 
 void ontap::Form_Activate() { socauhoi.SetFocus(); }
-
-void ontap::Form_KeyPress(int& keyAscii) {
-    if (keyAscii == tk::kKeyReturn) hoc_Click();
-}
-
-void ontap::sachcuc_Click() { chooseOrder("1", sachcuc, tailieu); }
-void ontap::tailieu_Click() { chooseOrder("2", tailieu, sachcuc); }
-
-void ontap::chooseOrder(const char* mode, tk::Control& chosen, tk::Control& other) {
-    tailieuon.Caption = mode;
-    socauhoi.SetFocus();
-    chosen.BackColor = kLit;
-    other.BackColor = tk::kSysButtonFace;
-}
-
-void ontap::luat_Click() { startAt("1"); }
-void ontap::bienbao_Click() { startAt("226"); }
-void ontap::sahinh_Click() { startAt("326"); }
-
-// The fixed starts are positions in the chosen order, not question numbers.
-void ontap::startAt(const char* position) {
-    socauhoi.setText(position);
-    app.form("frhoc").Show();
-}
-
-// A start that names no position of the bank is shown as the position 1 it opens.
-void ontap::hoc_Click() {
-    tk::skipOnError(
-        [&] { if (!study::startNamesAPosition(socauhoi.Text(), bank::kQuestionCount405)) socauhoi.setText("1"); },
-        [&] { app.form("frhoc").Show(); });
-}
 
 // The set clicked is the one opened; a choice left standing in the other option group
 // from an earlier visit is cleared, so that only one set shows as chosen.
@@ -177,22 +131,6 @@ void ontap::imgve_Click() {
     Close();
 }
 
-void ontap::lightStart(tk::Control& option) {
-    option.BackColor = kLit;
-    option.ForeColor = kLitText;
-    nhanhoc2.Visible = true;
-}
-
-void ontap::banghoc_MouseMove() {
-    restStarts();
-    for (tk::Control* c : {&sahinh, &bienbao, &luat}) c->ForeColor = kOptionText;
-}
-
-void ontap::restStarts() {
-    for (tk::Control* hint : {&nhanhoc, &nhanhoc2, &nhanthi}) hint->Visible = false;
-    for (tk::Control* c : {&sahinh, &bienbao, &luat, &hoc}) c->BackColor = kOptionRest;
-}
-
 void ontap::bangthi_MouseMove() {
     for (tk::Control* option : Option1) {
         option->BackColor = kSetLit;
@@ -201,14 +139,12 @@ void ontap::bangthi_MouseMove() {
     nhanthi.Visible = true;
 }
 
-// The start options keep their text colour here; only the study frame restores it.
 void ontap::Form_MouseMove(int, int, double, double) {
     for (tk::Control* option : Option1) {
         option->BackColor = kOptionRest;
         option->ForeColor = kOptionText;
     }
-    mausang.reset();
-    restStarts();
+    restStudyFrame();
 }
 
 }  // namespace edition405

@@ -6,8 +6,6 @@
 
 #include "bank/answer_key.h"
 #include "shell/chonde.h"
-#include "shell/design_pictures.h"
-#include "study/start_position.h"
 
 namespace study {
 
@@ -135,68 +133,22 @@ constexpr const char* kPracticeA1 = "thi2A1";
 
 }  // namespace
 
-ontap::ontap(tk::Program& program) : Form(program, kName, kForm, kControls) {
-    imgve.setPicture(shell::pictures::greenBackArrow());
-    bindHandlers();
-}
-
-void ontap::bindHandlers() {
-    sachcuc.Click = [this] { sachcuc_Click(); };
-    tailieu.Click = [this] { tailieu_Click(); };
-    luat.Click = [this] { luat_Click(); };
-    bienbao.Click = [this] { bienbao_Click(); };
-    sahinh.Click = [this] { sahinh_Click(); };
-    hoc.Click = [this] { hoc_Click(); };
+ontap::ontap(tk::Program& program)
+    : StudyFrameMenu(program, kName, kForm, kControls,
+                     {.signs = "256", .situations = "356", .positions = bank::kQuestionCount}) {
     Command1.Click = [this] { Command1_Click(); };
     imgve.Click = [this] { imgve_Click(); };
     for (int n = 1; n <= Option1.count(); ++n) Option1[n].Click = [this, n] { Option1_Click(n); };
     for (int n = 1; n <= A1.count(); ++n) A1[n].Click = [this, n] { A1_Click(n); };
 
-    for (tk::Control* option : {&luat, &bienbao, &sahinh})
-        option->MouseMove = [this, option](int, int, double, double) { startOption_MouseMove(*option); };
-    hoc.MouseMove = [this](int, int, double, double) { hoc_MouseMove(); };
     Command1.MouseMove = [this](int, int, double, double) { Command1_MouseMove(); };
-    banghoc.MouseMove = [this](int, int, double, double) { banghoc_MouseMove(); };
     bangthi.MouseMove = [this](int, int, double, double) { bangthi_MouseMove(); };
     BANGA1.MouseMove = [this](int, int, double, double) { BANGA1_MouseMove(); };
-    imgve.MouseMove = [this](int, int, double, double) { imgve_MouseMove(); };
-    imgve.MouseDown = [this](int, int, double, double) { back.press(); };
-    imgve.MouseUp = [this](int, int, double, double) { back.release(); };
 }
 
 void ontap::Form_Activate() {
     chieux.Caption = tk::CStr(tk::Val(app.form<shell::chonde>().chieux.Caption));
     socauhoi.SetFocus();
-}
-
-// Enter studies from the typed position and still goes on to the focused control.
-void ontap::Form_KeyPress(int& key) {
-    if (key == tk::kKeyReturn) hoc_Click();
-}
-
-void ontap::chooseOrder(const char* mode, tk::Control& chosen, tk::Control& other) {
-    tailieuon.Caption = mode;
-    socauhoi.SetFocus();
-    chosen.BackColor = kHover;
-    other.BackColor = tk::kSysButtonFace;
-}
-
-void ontap::sachcuc_Click() { chooseOrder("1", sachcuc, tailieu); }
-void ontap::tailieu_Click() { chooseOrder("2", tailieu, sachcuc); }
-
-void ontap::studyFrom(const char* position) {
-    socauhoi.setText(position);
-    app.form("frhoc").Show();
-}
-
-void ontap::luat_Click() { studyFrom("1"); }
-void ontap::bienbao_Click() { studyFrom("256"); }
-void ontap::sahinh_Click() { studyFrom("356"); }
-
-// A start that names no question of the bank opens question 1.
-void ontap::hoc_Click() {
-    tk::skipOnError([&] { if (!startNamesAPosition(socauhoi.Text(), bank::kQuestionCount)) socauhoi.setText("1"); },
-                    [&] { app.form("frhoc").Show(); });
 }
 
 void ontap::Command1_Click() {
@@ -241,24 +193,7 @@ void ontap::imgve_Click() {
     Close();
 }
 
-void ontap::startOption_MouseMove(tk::Control& option) {
-    option.BackColor = kHover;
-    option.ForeColor = kHoverText;
-    nhanhoc2.Visible = true;
-}
-
-void ontap::hoc_MouseMove() {
-    nhanhoc.Visible = true;
-    hoc.BackColor = kHover;
-}
-
 void ontap::Command1_MouseMove() { Command1.BackColor = kCommand1Hover; }
-
-void ontap::banghoc_MouseMove() {
-    nhanhoc.Visible = nhanhoc2.Visible = nhanthi.Visible = false;
-    for (tk::Control* c : {&sahinh, &bienbao, &luat, &hoc}) c->BackColor = kOptionBack;
-    for (tk::Control* c : {&sahinh, &bienbao, &luat}) c->ForeColor = kOptionText;
-}
 
 void ontap::bangthi_MouseMove() {
     for (tk::Control* option : Option1) {
@@ -277,13 +212,7 @@ void ontap::BANGA1_MouseMove() {
     }
 }
 
-void ontap::imgve_MouseMove() {
-    back.lay();
-    nhanve.Visible = true;
-}
-
-// The background leaves the start options' text colour as it is, and gives "Ôn thi A1" the grey
-// of the other buttons rather than its design colour.
+// The background gives "Ôn thi A1" the grey of the other buttons rather than its design colour.
 void ontap::Form_MouseMove(int, int, double, double) {
     for (tk::Control* option : Option1) {
         option->BackColor = kOptionBack;
@@ -294,9 +223,8 @@ void ontap::Form_MouseMove(int, int, double, double) {
         option->ForeColor = kOptionText;
     }
     BANGA1.BackColor = kA1FrameBack;
-    back.hide();
-    nhanhoc.Visible = nhanhoc2.Visible = nhanthi.Visible = nhanve.Visible = false;
-    for (tk::Control* c : {&Command1, &sahinh, &bienbao, &luat, &hoc}) c->BackColor = kOptionBack;
+    restStudyFrame();
+    Command1.BackColor = kOptionBack;
 }
 
 }  // namespace study
