@@ -156,7 +156,9 @@ TEST_P(BrokenPictureRoads, StudyAndPracticeGoOnAndEndOnTheMenu) {
         expectBackOnTheMenu(p);
         EXPECT_EQ(p.failures, std::vector<std::string>{});
     }
-    EXPECT_LT(memory.growthMiB(), 256);
+    // The address sanitizer keeps up to 256 MiB of freed memory aside; one picture of the size
+    // the broken headers declare would take 13 GiB.
+    EXPECT_LT(memory.growthMiB(), 512);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damage, BrokenPictureRoads, ::testing::ValuesIn(cases()), nameOf);
