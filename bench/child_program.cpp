@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "probe_report.h"
+#include "x_server.h"
 
 namespace bench {
 
@@ -14,11 +15,24 @@ long long ChildRun::at(const std::string& name) const {
     return it->second;
 }
 
-ChildRun runChild(const std::string& program, const std::vector<std::string>& arguments, int timeoutMs) {
+const char* platformName(Platform platform) { return platform == Platform::Offscreen ? "offscreen" : "X server"; }
+
+ChildRun runChild(const std::string& program, Platform platform, const std::vector<std::string>& arguments,
+                  int timeoutMs) {
     QStringList args;
     for (const std::string& a : arguments) args << QString::fromStdString(a);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // Sound is a device's work, not the interface's: the figures are the same on every machine.
+    environment.insert("SDL_AUDIODRIVER", "none");
+    if (platform == Platform::Offscreen) {
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.remove(kXServerPidVariable);
+    } else {
+        const XServer& x = XServer::shared();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("DISPLAY", QString::fromStdString(x.display()));
+        environment.insert(kXServerPidVariable, QString::number(x.pid()));
+    }
     QProcess child;
     child.setProcessEnvironment(environment);
 

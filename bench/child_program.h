@@ -14,9 +14,14 @@ struct ChildRun {
     long long at(const std::string& name) const;  // throws when the child did not report it
 };
 
-// Runs a program to its end on the offscreen platform. Throws std::runtime_error when it
+// Where a child draws: Qt's offscreen platform, or the benchmark's X server, whose work then
+// counts too.
+enum class Platform { Offscreen, XServer };
+const char* platformName(Platform platform);
+
+// Runs a program to its end, without a sound device. Throws std::runtime_error when it
 // cannot start, fails or takes longer than `timeoutMs`.
-ChildRun runChild(const std::string& program, const std::vector<std::string>& arguments = {},
+ChildRun runChild(const std::string& program, Platform platform, const std::vector<std::string>& arguments = {},
                   int timeoutMs = 60'000);
 
 }  // namespace bench

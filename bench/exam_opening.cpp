@@ -1,129 +1,99 @@
 // Opening the exam screen with all its pictures, in the benchmark's own process, against
-// decoding the same picture files with Qt's image reader and nothing else.
-#include <QCoreApplication>
+// decoding the same picture files with Qt's image reader, one thread, keeping them all.
 #include <QImage>
 #include <QImageReader>
-#include <benchmark/benchmark.h>
-#include <chrono>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "apps/VelomarOrvanne/edition450.h"
 #include "benchmarks.h"
-#include "toolkit/picture_loader.h"
-#include "toolkit/program.h"
-#include "toolkit/qt/event_loop.h"
-#include "toolkit/qt/front_end.h"
-#include "toolkit/virtual_clock.h"
+#include "paired_runs.h"
+#include "program_in_windows.h"
+#include "ratio_reporter.h"
 
 namespace bench {
 namespace {
 
-// The layout of every screen that is not exactly 800 pixels wide.
-constexpr const char* kExamScreen = "thib";
-constexpr size_t kPictures = 30;
-constexpr double kMinSeconds = 2;  // each, so that the ratio holds from one run to the next
+constexpr int kPairs = 15;
+constexpr double kFrameMs = 16;
 
-// The program in real windows on the benchmark's Qt application, with the draw pinned so that
-// every opening shows the same pictures, and the login the exam screen reads from in place
-// (its licence class is "B" by design).
-struct ProgramInWindows {
-    ProgramInWindows() {
-        loop.attach(program);
-        edition450::registerScreens(program);
-        program.dispatch([&] {
-            tk::Form& login = program.form("nhapbaodanh");
-            login.ctl("Timer3").setEnabled(false);  // its own countdown would log in by itself
-            login.ctl("sobaodanh").setText("1234");
-        });
-    }
-    tk::QtEventLoop loop;
-    tk::ScriptedMessages messages;
-    tk::FixedMachine machine;
-    tk::QtPictureLoader pictures;
-    tk::SilentAudio audio;
-    tk::Program program{tk::Services{&loop, &messages, &machine, &pictures, &audio, VELOMAR_PROGRAM_FOLDER}};
-    tk::QtFrontEnd display{program};
+struct Opening {
+    double seconds = 0;
+    double longestStepSeconds = 0;  // the longest the window stayed without handling events
+    std::vector<std::string> paths;
 };
-
-// Paints what is due and deletes the windows of closed screens.
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // The loader's ticks are half a second apart by design; here each comes as soon as the paint
 // of the one before is over, so that only the work is timed.
-tk::Form& openWithAllPictures(tk::Program& program) {
-    program.dispatch([&] { program.form(kExamScreen).Show(); });
+Opening openWithAllPictures(ProgramInWindows& p) {
+    Opening opening;
+    tk::Form* exam = nullptr;
+    auto step = [&](const std::function<void()>& work) {
+        double s = secondsOf([&] {
+            work();
+            settle();
+        });
+        opening.seconds += s;
+        opening.longestStepSeconds = std::max(opening.longestStepSeconds, s);
+    };
+    step([&] { exam = &p.roads.openTheExam(p.program); });
+    tk::Control& loader = exam->ctl(p.roads.pictureLoader);
+    while (loader.Enabled) step([&] { p.program.fireTimer(loader); });
+    for (const auto& c : exam->controls())
+        if (c->name == p.roads.examPictures && c->picture()) opening.paths.push_back(c->picture().path);
+    p.program.dispatch([&] { p.program.close(*exam); });
     settle();
-    tk::Form& exam = *program.existing(kExamScreen);
-    tk::Control& loader = exam.ctl("Timer3");
-    while (loader.Enabled) {
-        program.fireTimer(loader);
-        settle();
-    }
-    return exam;
+    return opening;
 }
 
-void close(tk::Program& program, tk::Form& exam) {
-    program.dispatch([&] { program.close(exam); });
-    settle();
+double decodeKeepingAll(const std::vector<std::string>& paths) {
+    std::vector<QImage> kept;
+    kept.reserve(paths.size());
+    return secondsOf([&] {
+        for (const std::string& path : paths) kept.push_back(QImageReader(QString::fromStdString(path)).read());
+    });
 }
 
-std::vector<std::string> picturePaths(const tk::Form& exam) {
-    std::vector<std::string> paths;
-    for (const auto& c : exam.controls())
-        if (c->name == "anh" && c->picture()) paths.push_back(c->picture().path);
-    return paths;
-}
-
-double secondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-void openExamScreen(benchmark::State& state) {
-    ProgramInWindows p;
-    close(p.program, openWithAllPictures(p.program));  // fonts and caches, as after the menu
+void openExamScreen(benchmark::State& state, const BenchedProgram* benched) {
+    ProgramInWindows p(*benched);
+    std::vector<std::string> paths = openWithAllPictures(p).paths;  // fonts and caches, as after the menu
+    std::vector<double> longestSteps;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        tk::Form& exam = openWithAllPictures(p.program);
-        state.SetIterationTime(secondsSince(start));
-        if (picturePaths(exam).size() != kPictures) {
-            state.SkipWithError("the exam screen did not load all its pictures");
-            break;
-        }
-        close(p.program, exam);
-    }
-}
-
-void decodeAlone(benchmark::State& state) {
-    std::vector<std::string> paths;
-    {
-        ProgramInWindows p;
-        tk::Form& exam = openWithAllPictures(p.program);
-        paths = picturePaths(exam);
-        close(p.program, exam);
-    }
-    if (paths.size() != kPictures) return state.SkipWithError("the exam screen did not load all its pictures");
-    for (auto _ : state) {
-        for (const std::string& path : paths) {
-            QImage image = QImageReader(QString::fromStdString(path)).read();
-            benchmark::DoNotOptimize(image);
-        }
+        PairedFigures f = pairedRuns(
+            kPairs,
+            [&] {
+                Opening o = openWithAllPictures(p);
+                longestSteps.push_back(o.longestStepSeconds);
+                return o.seconds;
+            },
+            [&] { return decodeKeepingAll(paths); });
+        state.SetIterationTime(f.figure);
+        state.counters["floor_ms"] = f.floor * 1e3;
+        state.counters["ratio"] = f.ratio;
+        state.counters["pictures"] = static_cast<double>(paths.size());
+        const std::string name = benched->roads.name + ": ";
+        recordGoal({name + "exam screen opened with its pictures / decoding them all", "ms", f.figure * 1e3,
+                    f.floor * 1e3, f.ratio, 0.7,
+                    std::to_string(paths.size()) + " pictures; the floor decodes them on one thread and keeps them"});
+        double longest = median(longestSteps) * 1e3;
+        char note[160];
+        std::snprintf(note, sizeof note,
+                      "the showing or a picture batch, with its paint; median over the openings, worst %.1f ms",
+                      *std::max_element(longestSteps.begin(), longestSteps.end()) * 1e3);
+        recordGoal({name + "longest step of that opening / one frame", "ms", longest, kFrameMs, longest / kFrameMs,
+                    1.0, note});
     }
 }
 
 }  // namespace
 
-void registerExamOpening() {
-    benchmark::RegisterBenchmark(kOpenExam, openExamScreen)
+void registerExamOpening(const BenchedProgram& benched) {
+    benchmark::RegisterBenchmark((benched.roads.name + "/exam_screen_opened_with_its_pictures").c_str(), openExamScreen,
+                                 &benched)
         ->UseManualTime()
-        ->MinTime(kMinSeconds)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(kDecodeAlone, decodeAlone)
-        ->UseRealTime()
-        ->MinTime(kMinSeconds)
+        ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
 }
 

@@ -1,10 +1,12 @@
-// The benchmarks of what a user feels, each printed with its ratio (scripts/bench.sh).
+// The benchmarks of what a user feels, each printed with its floor and ratio (scripts/bench.sh).
 #include <QApplication>
 #include <QString>
 #include <benchmark/benchmark.h>
 
+#include "benched_programs.h"
 #include "benchmarks.h"
 #include "ratio_reporter.h"
+#include "x_server.h"
 
 namespace {
 
@@ -22,10 +24,14 @@ int main(int argc, char** argv) {
     QApplication qt(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    bench::registerExamOpening();
-    bench::registerChildPrograms();
+    for (const bench::BenchedProgram& program : bench::benchedPrograms()) {
+        bench::registerExamOpening(program);
+        bench::registerStudyPageTurn(program);
+        bench::registerChildPrograms(program);
+    }
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    bench::XServer::stopShared();
     return 0;
 }

@@ -1,11 +1,13 @@
 #include "probe_report.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <ctime>
 
 namespace bench {
 namespace {
@@ -52,6 +54,29 @@ long long peakResidentKb() {
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
     return 0;
+}
+
+namespace {
+
+// Time on a CPU of every thread of a process, from the scheduler's own nanosecond count.
+long long processCpuNs(const QString& pid) {
+    long long total = 0;
+    for (const QString& task : QDir("/proc/" + pid + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::ifstream stat(("/proc/" + pid + "/task/" + task + "/schedstat").toStdString());
+        long long onCpu = 0;
+        if (stat >> onCpu) total += onCpu;
+    }
+    return total;
+}
+
+}  // namespace
+
+CpuTimes cpuTimes() {
+    timespec own{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &own);
+    const QString xServer = qEnvironmentVariable(kXServerPidVariable);
+    return CpuTimes{monotonicNs(), own.tv_sec * 1'000'000'000LL + own.tv_nsec,
+                    xServer.isEmpty() ? 0 : processCpuNs(xServer)};
 }
 
 }  // namespace bench

@@ -18,4 +18,14 @@ long long monotonicNs();
 // The process's peak resident memory so far (VmHWM), in KiB; 0 when unknown.
 long long peakResidentKb();
 
+// The environment variable through which the benchmark names the X server the child draws on.
+inline constexpr const char* kXServerPidVariable = "VELOMAR_BENCH_X_SERVER_PID";
+
+// CPU used so far by this process and by the X server it draws on (0 without one), with
+// the wall clock, all in nanoseconds.
+struct CpuTimes {
+    long long wallNs, programNs, xServerNs;
+};
+CpuTimes cpuTimes();
+
 }  // namespace bench

@@ -1,21 +1,26 @@
 #pragma once
 #include <benchmark/benchmark.h>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace bench {
 
-// The console report, followed by the ratios of the benchmarks measured in the same run.
+// One goal of the run: a figure against its floor, and the largest ratio the goal allows.
+struct Goal {
+    std::string what;
+    std::string unit;
+    double figure, floor, ratio, limit;
+    std::string note;  // what the floor is made of, or the figure's parts
+};
+
+// Benchmarks record their goals as they finish; the report prints them all at its end.
+void recordGoal(Goal goal);
+
+// The console report, followed by every goal measured in the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     RatioReporter();
-    void ReportRuns(const std::vector<Run>& runs) override;
     void Finalize() override;
-
-private:
-    const Run* find(const char* name) const;
-    std::map<std::string, Run> runs_;
 };
 
 }  // namespace bench

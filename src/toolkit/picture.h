@@ -1,19 +1,62 @@
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+
+#include <QSize>
 
 class QImage;
 
 namespace tk {
 
-// A decoded picture shared by the controls that show it; empty when nothing is shown.
-struct Picture {
-    std::shared_ptr<const QImage> image;
-    std::string path;
-    explicit operator bool() const { return image != nullptr; }
+// The pixels of a picture, shared by the controls that show it. Pixels drawn in memory are
+// there at once; those of a file are decoded when first drawn, so that a screen that loads
+// thirty pictures and shows one pays for one. Decoded file pictures beyond a small budget
+// are dropped, least recently drawn first, and decoded again when next drawn.
+class PictureImage {
+public:
+    PictureImage() = default;
+    PictureImage(std::nullptr_t) {}
+    PictureImage(const std::shared_ptr<const QImage>& pixels);
+    PictureImage(const std::shared_ptr<QImage>& pixels) : PictureImage(std::shared_ptr<const QImage>(pixels)) {}
+    // `decode` runs when the pixels are first needed, given the pixels of a picture dropped to
+    // make room (or a null image) to decode into; a null image it returns draws nothing.
+    static PictureImage deferred(QSize size, std::function<QImage(QImage reuse)> decode);
+
+    // The size the file declares, known without decoding.
+    QSize size() const;
+
+    // The reference holds until the next picture is decoded: draw it, do not keep it.
+    const QImage& operator*() const;
+    const QImage* operator->() const { return &**this; }
+
+    // Tells pictures apart without decoding them.
+    const void* identity() const { return state_.get(); }
+    explicit operator bool() const { return state_ != nullptr; }
+    friend bool operator==(const PictureImage& a, const PictureImage& b) { return a.state_ == b.state_; }
+    friend bool operator==(const PictureImage& a, std::nullptr_t) { return !a.state_; }
+
+    // Bytes of decoded file pictures held at most, beside the one being drawn.
+    static constexpr std::size_t kDecodedBudgetBytes = 8u << 20;
+    // Bytes of decoded file pictures held now.
+    static std::size_t decodedBytes();
+
+    struct State;  // known to picture.cpp alone
+
+private:
+    std::shared_ptr<State> state_;
 };
 
-// Decodes picture files. Throws tk::Error when a file is missing, unreadable or too large.
+// A picture shown by a control; empty when nothing is shown.
+struct Picture {
+    PictureImage image;
+    std::string path;
+    explicit operator bool() const { return static_cast<bool>(image); }
+};
+
+// Reads picture files. Throws tk::Error when a file is missing, unreadable or too large; what
+// it returns may be decoded later (see PictureImage).
 class PictureLoader {
 public:
     virtual ~PictureLoader() = default;

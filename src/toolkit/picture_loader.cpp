@@ -1,5 +1,6 @@
 #include "toolkit/picture_loader.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -49,28 +50,51 @@ bool wholeBmp(const uchar* data, qint64 size) {
 
 // Decoders fill what a cut-short file lacks with grey or black and report success; such a
 // file is as unreadable as a missing one. The sizes have been checked against the limit.
-bool whole(const std::string& path, const QByteArray& format) {
+bool whole(const QByteArray& bytes, const QByteArray& format) {
     if (format != "jpeg" && format != "bmp") return true;
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 4) return false;
-    const uchar* data = file.map(0, file.size());
-    if (!data) return false;
-    return format == "jpeg" ? wholeJpeg(data, file.size()) : wholeBmp(data, file.size());
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    if (bytes.size() < 4) return false;
+    return format == "jpeg" ? wholeJpeg(data, bytes.size()) : wholeBmp(data, bytes.size());
+}
+
+// What a checked file decodes to, into `image` when it has the size and format; a null image
+// when the decoder fails after all.
+QImage decode(const QByteArray& bytes, const QByteArray& format, QSize keptSize, QImage image = QImage()) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer, format);
+    reader.setAutoTransform(false);
+    if (keptSize.isValid()) reader.setScaledSize(keptSize);
+    return reader.read(&image) ? image : QImage();
 }
 
 }  // namespace
 
+// The file is read and checked now, so that a broken one fails at the same statement as
+// ever; a checked JPEG or BMP, whose decoders no longer fail, is decoded when first drawn.
 Picture QtPictureLoader::load(const std::string& path) {
-    QImageReader reader(QString::fromStdString(path));
-    reader.setAutoTransform(false);
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) throw Error("Invalid picture: " + path);
+    const QByteArray bytes = file.readAll();
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     QSize size = reader.size();
     if (!size.isValid()) throw Error("Invalid picture: " + path);
     if (static_cast<long long>(size.width()) * size.height() > kMaxPixels) throw Error("Picture too large: " + path);
-    if (!whole(path, reader.format())) throw Error("Invalid picture: " + path);
+    const QByteArray format = reader.format();
+    if (!whole(bytes, format)) throw Error("Invalid picture: " + path);
+    QSize kept;
     if (static_cast<long long>(size.width()) * size.height() > kMaxKeptPixels)
-        reader.setScaledSize(size.scaled(kMaxKeptWidth, kMaxKeptHeight, Qt::KeepAspectRatio));
-    QImage image;
-    if (!reader.read(&image) || image.isNull()) throw Error("Invalid picture: " + path);
+        kept = size.scaled(kMaxKeptWidth, kMaxKeptHeight, Qt::KeepAspectRatio);
+
+    const QSize shown = kept.isValid() ? kept : size;
+    const bool deferred = (format == "jpeg" || format == "bmp") && bytes.size() < 4LL * shown.width() * shown.height();
+    if (deferred) return Picture{PictureImage::deferred(shown, [=](QImage reuse) { return decode(bytes, format, kept, std::move(reuse)); }), path};
+    QImage image = decode(bytes, format, kept);
+    if (image.isNull()) throw Error("Invalid picture: " + path);
     return Picture{std::make_shared<const QImage>(std::move(image)), path};
 }
 

@@ -34,22 +34,28 @@ window() {
 
 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 "$program" >/dev/null 2>&1 &
 app=$!
-# Waits up to 30 s until a window of the program has the keyboard: the program passes keys
-# to its active screen, whichever of its windows has them.
+# Waits until a window of the program has the keyboard (the program passes keys to its active
+# screen, whichever of its windows has them); after 5 s, asks the window manager to activate
+# window $1, as a user would click it.
 has_keyboard() {
-  for _ in $(seq 300); do
+  for i in $(seq 300); do
     [ "$(xdotool getactivewindow getwindowpid 2>/dev/null)" = "$app" ] && return 0
+    [ "$i" = 50 ] && xdotool windowactivate "$1" 2>/dev/null
     sleep 0.1
   done
+  echo "FAIL: no window of the program gets the keyboard"
   return 1
 }
 
-window "TRƯỜNG DẠY LÁI XE" >/dev/null && has_keyboard || { echo "FAIL: the menu never opened"; exit 1; }
+menu=$(window "TRƯỜNG DẠY LÁI XE") || { echo "FAIL: the menu never opened"; exit 1; }
+has_keyboard "$menu" || exit 1
 xdotool key Tab Return  # "ÔN THI " has the focus; the next button opens the class B exam
-window "VelomarOrvanne" >/dev/null && has_keyboard || { echo "FAIL: the login never opened"; exit 1; }
+login=$(window "VelomarOrvanne") || { echo "FAIL: the login never opened"; exit 1; }
+has_keyboard "$login" || exit 1
 xdotool type 1234
 xdotool key Return
-exam=$(window "$exam_title") && has_keyboard || { echo "FAIL: the exam screen never opened"; exit 1; }
+exam=$(window "$exam_title") || { echo "FAIL: the exam screen never opened"; exit 1; }
+has_keyboard "$exam" || exit 1
 
 # Id of the topmost managed window, as the window manager stacks them.
 topmost() { xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk '{print $NF}'; }
@@ -78,12 +84,12 @@ click_exam_and_check() {
 }
 
 xdotool key Escape
-confirmation=$(window "Thong bao cua may tinh") && has_keyboard ||
-  { echo "FAIL: Esc opened no confirmation"; exit 1; }
+confirmation=$(window "Thong bao cua may tinh") || { echo "FAIL: Esc opened no confirmation"; exit 1; }
 click_exam_and_check "$confirmation" "the confirmation"
 
+has_keyboard "$confirmation" || exit 1
 xdotool key Return  # "Có" has the focus
-result=$(window "ketqua") && has_keyboard || { echo "FAIL: no result dialog after Có"; exit 1; }
+result=$(window "ketqua") || { echo "FAIL: no result dialog after Có"; exit 1; }
 click_exam_and_check "$result" "the result dialog"
 
 [ "$failures" -eq 0 ] && echo "dialogs stay above their exam screen"

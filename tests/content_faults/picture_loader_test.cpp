@@ -2,7 +2,12 @@
 // as unreadable, and none costs the memory that its header asks for.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
+#include <QColor>
 #include <QImage>
+#include <cstdlib>
+#include <functional>
+#include <vector>
 
 #include "broken_files.h"
 #include "content_folder.h"
@@ -74,6 +79,65 @@ TEST(PictureLoader, KeepsLargePicturesAtScreenSizeWithTheirShape) {
     EXPECT_EQ(wide.image->size(), QSize(1600, 400));
     folder.write("image/2.jpg", broken::jpeg(700, 520));
     EXPECT_EQ(loader.load(folder.path() + "/image/2.jpg").image->size(), QSize(700, 520)) << "ordinary pictures as they are";
+}
+
+// A picture is decoded when first drawn, from the file as it was when loaded.
+TEST(PictureLoader, DecodesWhenFirstDrawnFromTheFileAsLoaded) {
+    ContentFolder folder;
+    tk::QtPictureLoader loader;
+    const std::string bytes = broken::jpeg(320, 240);
+    const QImage expected = QImage::fromData(QByteArray::fromStdString(bytes));
+    const std::pair<const char*, std::function<void()>> kAfterLoading[] = {
+        {"file left alone", [] {}},
+        {"file removed", [&] { folder.remove("image/1.jpg"); }},
+        {"file replaced by text", [&] { folder.write("image/1.jpg", broken::kText); }},
+    };
+    for (const auto& [what, change] : kAfterLoading) {
+        SCOPED_TRACE(what);
+        folder.write("image/1.jpg", bytes);
+        const std::size_t before = tk::PictureImage::decodedBytes();
+        tk::Picture picture = loader.load(folder.path() + "/image/1.jpg");
+        EXPECT_EQ(picture.image.size(), QSize(320, 240));
+        EXPECT_EQ(tk::PictureImage::decodedBytes(), before) << "not decoded before it is drawn";
+        change();
+        EXPECT_TRUE(*picture.image == expected.convertToFormat(picture.image->format()));
+    }
+}
+
+// A JPEG of one colour, so that a picture shows whose pixels it holds.
+std::string plainJpeg(QColor colour) {
+    QImage image(1000, 1000, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes.toStdString();
+}
+
+// Pictures drawn one after the other hold a bounded amount of memory, each decoding into the
+// place of one dropped; one dropped is decoded again, the same, when drawn again.
+TEST(PictureLoader, KeepsDecodedPicturesWithinTheBudget) {
+    ContentFolder folder;
+    tk::QtPictureLoader loader;
+    std::vector<std::pair<tk::Picture, QColor>> pictures;
+    for (int i = 1; i <= 12; ++i) {
+        const QColor colour = QColor::fromHsv(i * 29, 255, 255);
+        folder.write("image/" + std::to_string(i) + ".jpg", plainJpeg(colour));
+        pictures.emplace_back(loader.load(folder.path() + "/image/" + std::to_string(i) + ".jpg"), colour);
+    }
+    auto shows = [](const std::pair<tk::Picture, QColor>& p) {
+        const QColor centre = p.first.image->pixelColor(500, 500);
+        return std::abs(centre.red() - p.second.red()) < 8 && std::abs(centre.green() - p.second.green()) < 8 &&
+               std::abs(centre.blue() - p.second.blue()) < 8;
+    };
+    for (const auto& p : pictures) {
+        EXPECT_TRUE(shows(p));
+        EXPECT_LE(tk::PictureImage::decodedBytes(), tk::PictureImage::kDecodedBudgetBytes);
+    }
+    EXPECT_TRUE(shows(pictures.front())) << "dropped, then decoded again";
+    pictures.clear();
+    EXPECT_EQ(tk::PictureImage::decodedBytes(), 0u);
 }
 
 }  // namespace

@@ -298,4 +298,16 @@ void paintControl(QPainter& p, const Control& c, ControlLook look) {
     }
 }
 
+QRect paintedArea(const Control& c) {
+    QRect r = toPixels(Rect{c.Left, c.Top, c.Width, c.Height});
+    if (c.kind == Kind::Line) {
+        int reach = std::max(1, c.BorderWidth);
+        return QRect(QPoint(toPixels(c.X1), toPixels(c.Y1)), QPoint(toPixels(c.X2), toPixels(c.Y2)))
+            .normalized()
+            .adjusted(-reach, -reach, reach, reach);
+    }
+    if (c.kind == Kind::Image && !c.Stretch && c.picture()) return r.united(QRect(r.topLeft(), c.picture().image.size()));
+    return r;
+}
+
 }  // namespace tk

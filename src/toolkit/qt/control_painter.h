@@ -1,6 +1,7 @@
 #pragma once
 
 class QPainter;
+class QRect;
 
 namespace tk {
 
@@ -15,5 +16,9 @@ struct ControlLook {
 // Paints one visible control in its container's pixel coordinates. Children of containers
 // are the screen painter's business.
 void paintControl(QPainter& p, const Control& c, ControlLook look);
+
+// Where paintControl may paint, in the same coordinates: the control's area, or more where
+// a line's pen or a picture at natural size reaches beyond it.
+QRect paintedArea(const Control& c);
 
 }  // namespace tk

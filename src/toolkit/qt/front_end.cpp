@@ -62,8 +62,10 @@ void QtFrontEnd::formActivated(Form& form) {
     if (ScreenWindow* w = window(form)) activation_.request(*w);
 }
 
+// A hidden screen's window follows its screen when it is shown again.
 void QtFrontEnd::changed() {
-    for (auto& [form, w] : windows_) w->followModel();
+    for (auto& [form, w] : windows_)
+        if (form->Visible()) w->followModel();
 }
 
 void QtFrontEnd::programEnded() {

@@ -5,6 +5,8 @@
 
 #include "toolkit/form.h"
 #include "toolkit/program.h"
+#include "toolkit/qt/control_painter.h"
+#include "toolkit/qt/twips.h"
 
 namespace tk {
 namespace {
@@ -16,30 +18,64 @@ public:
         return *this;
     }
     Digest& operator<<(const Font& f) { return *this << f.name << f.size << f.bold << f.italic << f.underline; }
+    Digest& operator<<(const Rect& r) { return *this << r.left << r.top << r.width << r.height; }
     std::size_t value() const { return value_; }
 
 private:
     std::size_t value_ = 0;
 };
 
-void addControl(Digest& d, const Control& c) {
-    d << c.Visible;
-    if (!c.Visible) return;
-    d << c.Container << c.Left << c.Top << c.Width << c.Height << c.Caption << c.font << c.ForeColor
-      << c.BackColor << c.BackTransparent << c.Enabled << c.Alignment << c.Style << c.BorderStyle << c.Stretch
-      << c.WordWrap << c.Value << c.Marked << c.X1 << c.Y1 << c.X2 << c.Y2 << c.BorderWidth << c.BorderColor
-      << c.Shape << c.Text() << c.picture().image.get() << c.Movie() << c.Playing() << c.items.size();
+// Shown when it and every container around it are visible.
+bool shown(const Control& c) {
+    for (const Control* p = &c; p; p = p->Container)
+        if (!p->Visible) return false;
+    return true;
+}
+
+// Where the painter puts a control: its painted area moved by the containers around it.
+QRect windowArea(const Control& c) {
+    QRect area = paintedArea(c);
+    for (const Control* p = c.Container; p; p = p->Container)
+        area.translate(toPixels(Rect{p->Left, p->Top, p->Width, p->Height}).topLeft());
+    return area;
+}
+
+// Everything its look and its place depend on; the same for every hidden control.
+std::size_t lookOf(const Form& form, const Control& c, bool focused, bool pressed) {
+    Digest d;
+    if (!shown(c)) return d.value();
+    d << form.screenRect(c) << c.Caption << c.font << c.ForeColor << c.BackColor << c.BackTransparent << c.Enabled
+      << c.Alignment << c.Style << c.BorderStyle << c.Stretch << c.WordWrap << c.Value << c.Marked << c.X1 << c.Y1
+      << c.X2 << c.Y2 << c.BorderWidth << c.BorderColor << c.Shape << c.Text() << c.picture().image.identity()
+      << c.Movie() << c.Playing() << c.items.size() << focused << pressed;
     for (const std::string& item : c.items) d << item;
+    return d.value();
 }
 
 }  // namespace
 
-std::size_t screenLook(const Form& form, const Control* pressed) {
-    Digest d;
+// Areas are worked out for the controls that changed alone: the clock's tick costs a digest
+// of each control and the place of one.
+QRegion ScreenLook::follow(const Form& form, const Control* pressed, const QRect& window) {
+    const std::size_t screen =
+        (Digest() << form.Width << form.Height << form.BackColor << form.picture.image.identity()).value();
     const Control* focused = form.app.activeForm() == &form ? form.ActiveControl() : nullptr;
-    d << form.Width << form.Height << form.BackColor << form.picture.image.get() << focused << pressed;
-    for (const auto& c : form.controls()) addControl(d, *c);
-    return d.value();
+    const auto& controls = form.controls();
+    const bool whole = !known_ || screen != screen_ || controls.size() != controls_.size();
+    known_ = true;
+    screen_ = screen;
+    controls_.resize(controls.size());
+    QRegion changed;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = *controls[i];
+        const std::size_t look = lookOf(form, c, &c == focused, &c == pressed);
+        Part& part = controls_[i];
+        if (!whole && look == part.look) continue;
+        changed += part.area;
+        part = {look, shown(c) ? windowArea(c) : QRect()};
+        changed += part.area;
+    }
+    return whole ? QRegion(window) : changed & window;
 }
 
 }  // namespace tk

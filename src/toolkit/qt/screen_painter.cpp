@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 
 #include "toolkit/form.h"
 #include "toolkit/program.h"
@@ -15,19 +16,21 @@ namespace {
 
 bool isContainer(const Control& c) { return c.kind == Kind::Frame || c.kind == Kind::PictureBox; }
 
+// `dirty` is in the container's coordinates.
 void paintChildren(QPainter& p, const Form& form, const Control* container, const Control* focused,
-                   const Control* pressed) {
+                   const Control* pressed, const QRegion& dirty) {
     std::vector<Control*> kids = form.children(container);
     for (bool lightweightPass : {true, false}) {
         for (const Control* c : kids) {
             if (!c->Visible || isLightweight(c->kind) != lightweightPass) continue;
+            if (!dirty.intersects(paintedArea(*c))) continue;
             paintControl(p, *c, ControlLook{.focused = c == focused, .pressed = c == pressed});
             if (!isContainer(*c)) continue;
             QRect area = toPixels(Rect{c->Left, c->Top, c->Width, c->Height});
             p.save();
             p.setClipRect(area, Qt::IntersectClip);
             p.translate(area.topLeft());
-            paintChildren(p, form, c, focused, pressed);
+            paintChildren(p, form, c, focused, pressed, dirty.translated(-area.topLeft()));
             p.restore();
         }
     }
@@ -35,11 +38,11 @@ void paintChildren(QPainter& p, const Form& form, const Control* container, cons
 
 }  // namespace
 
-void paintScreen(QPainter& p, const Form& form, const Control* pressed) {
-    p.fillRect(p.window(), qtColor(form.BackColor));
+void paintScreen(QPainter& p, const Form& form, const Control* pressed, const QRegion& dirty) {
+    for (const QRect& r : dirty) p.fillRect(r, qtColor(form.BackColor));
     if (form.picture) p.drawImage(QPoint(0, 0), *form.picture.image);
     const Control* focused = form.app.activeForm() == &form ? form.ActiveControl() : nullptr;
-    paintChildren(p, form, nullptr, focused, pressed);
+    paintChildren(p, form, nullptr, focused, pressed, dirty);
 }
 
 }  // namespace tk

@@ -1,6 +1,7 @@
 #pragma once
 
 class QPainter;
+class QRegion;
 
 namespace tk {
 
@@ -10,7 +11,8 @@ class Form;
 // Paints a screen's client area from the model: back colour, picture, then every visible
 // control in the order hit-testing assumes (within a container the lightweight controls first,
 // then the windowed ones; later declarations on top), each container clipping its children.
-// `pressed` is a button the pointer holds down, drawn sunken.
-void paintScreen(QPainter& p, const Form& form, const Control* pressed);
+// `pressed` is a button the pointer holds down, drawn sunken. Controls that paint nothing
+// inside `dirty` are skipped.
+void paintScreen(QPainter& p, const Form& form, const Control* pressed, const QRegion& dirty);
 
 }  // namespace tk

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QToolTip>
@@ -42,14 +43,14 @@ void ScreenWindow::detach() {
 
 void ScreenWindow::followModel() {
     if (!form_) return;
-    QString title = QString::fromStdString(form_->Caption);
-    if (windowTitle() != title) setWindowTitle(title);
+    if (title_ != form_->Caption) {
+        title_ = form_->Caption;
+        setWindowTitle(QString::fromStdString(title_));
+    }
     fitClientSize(*this, *form_);
     keepBelowWhileDisabled(*this, *form_);
-    std::size_t look = screenLook(*form_, pressedLook() ? pressedButton_ : nullptr);
-    if (look_ == look) return;
-    look_ = look;
-    update();
+    QRegion changed = look_.follow(*form_, pressedLook() ? pressedButton_ : nullptr, rect());
+    if (!changed.isEmpty()) update(changed);
 }
 
 ScreenWindow::Hit ScreenWindow::hitAt(QPointF pixels) const {
@@ -68,13 +69,10 @@ bool ScreenWindow::pressedLook() const {
 // screen, the dialog that disabled it.
 bool ScreenWindow::event(QEvent* e) {
     settleOnScreen(e);
-    if (e->type() == QEvent::WindowActivate) {
-        bool byUser = activation_.activatedByUser(*this);
-        if (byUser && form_ && form_->Visible() && form_->Enabled && program_.activeForm() != form_)
-            program_.activate(*form_);
-        else if (byUser && form_ && !form_->Enabled)
-            if (ScreenWindow* active = windowOf(program_.activeForm()); active && active != this)
-                activation_.request(*active);
+    if (e->type() == QEvent::WindowActivate && activation_.activatedByUser(*this) && form_) {
+        ScreenWindow* active = windowOf(program_.activeForm());
+        if (!form_->Enabled && active && active != this) activation_.request(*active);
+        else if (form_->Visible() && form_->Enabled && program_.activeForm() != form_) program_.activate(*form_);
     }
     return QWidget::event(e);
 }
@@ -105,10 +103,10 @@ void ScreenWindow::followPointer(const Control* c) {
 // Tab and Shift+Tab belong to the program's focus order, not to Qt's.
 bool ScreenWindow::focusNextPrevChild(bool) { return false; }
 
-void ScreenWindow::paintEvent(QPaintEvent*) {
+void ScreenWindow::paintEvent(QPaintEvent* e) {
     if (!form_) return;
     QPainter p(this);
-    paintScreen(p, *form_, pressedLook() ? pressedButton_ : nullptr);
+    paintScreen(p, *form_, pressedLook() ? pressedButton_ : nullptr, e->region());
 }
 
 void ScreenWindow::mousePressEvent(QMouseEvent* e) {

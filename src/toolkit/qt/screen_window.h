@@ -1,7 +1,8 @@
 #pragma once
 #include <QWidget>
-#include <cstddef>
-#include <optional>
+#include <string>
+
+#include "toolkit/qt/screen_look.h"
 
 namespace tk {
 
@@ -52,7 +53,8 @@ private:
     ActivationTracker& activation_;
     const Control* pressedButton_ = nullptr;
     bool pointerOnPressed_ = false;
-    std::optional<std::size_t> look_;  // of the last paint asked for
+    ScreenLook look_;    // of the last paint asked for
+    std::string title_;  // the screen's caption the title was last set from
     bool shownBefore_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QImage>
 #include <QTest>
 #include <functional>
@@ -35,10 +37,13 @@ struct Other : tk::Form {
 class PaintCounter : public QObject {
 public:
     int paints = 0;
+    QRegion painted;
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) ++paints;
+        if (e->type() != QEvent::Paint) return false;
+        ++paints;
+        painted += static_cast<QPaintEvent*>(e)->region();
         return false;
     }
 };
@@ -47,6 +52,12 @@ tk::Picture smallPicture() {
     auto image = std::make_shared<QImage>(4, 4, QImage::Format_RGB32);
     image->fill(Qt::red);
     return tk::Picture{image, "small"};
+}
+
+// What the window's backing store holds, against a fresh paint of the whole screen.
+bool showsWhatAFullPaintDraws(QWidget& window) {
+    QImage onScreen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return onScreen == window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 struct RepaintTest : ::testing::Test {
@@ -61,6 +72,7 @@ struct RepaintTest : ::testing::Test {
     // Paints of the sheet's window caused by one handler.
     int paintsAfter(const std::function<void(Sheet&)>& handler) {
         counter.paints = 0;
+        counter.painted = QRegion();
         t.program.dispatch([&] { handler(*sheet); });
         qttest::settle();
         return counter.paints;
@@ -110,6 +122,64 @@ TEST_F(RepaintTest, ChangesNobodySeesCostNoPaint) {
         SCOPED_TRACE(change.what);
         EXPECT_EQ(paintsAfter(change.handler), 0);
     }
+}
+
+// Pixels as the comments of the design give them.
+TEST_F(RepaintTest, AChangeRepaintsWhereTheControlIsAndNoMore) {
+    struct Case {
+        const char* what;
+        std::function<void(Sheet&)> handler;
+        QRect area;
+    };
+    const Case cases[] = {
+        {"caption", [](Sheet& s) { s.ctl("label").Caption = "2"; }, QRect(10, 10, 100, 20)},
+        {"tick", [](Sheet& s) { s.ctl("tick").Value = 1; }, QRect(10, 40, 100, 20)},
+        {"a hidden control shown", [](Sheet& s) { s.ctl("hidden").Visible = true; }, QRect(120, 100, 40, 20)},
+        {"moved: where it was and where it is", [](Sheet& s) { s.ctl("label").Left += 150; }, QRect(10, 10, 110, 20)},
+        {"focus: the control that loses it and the one that gets it", [](Sheet& s) { s.ctl("button").SetFocus(); },
+         QRect(10, 40, 210, 50)},
+        {"the screen's colour: everything", [](Sheet& s) { s.BackColor = 0x00FF0000; }, QRect(0, 0, 240, 160)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_GE(paintsAfter(c.handler), 1);
+        EXPECT_EQ(counter.painted.boundingRect(), c.area);
+    }
+}
+
+// The window's backing store holds what the partial paints left; a fresh full paint of the
+// same screen must look the same.
+TEST_F(RepaintTest, PartialPaintsLeaveWhatAFullPaintDraws) {
+    const std::function<void(Sheet&)> steps[] = {
+        [](Sheet& s) { s.ctl("label").Caption = "một hai ba"; },
+        [](Sheet& s) { s.ctl("label").Left += 300; },
+        [](Sheet& s) { s.ctl("hidden").Visible = true; },
+        [](Sheet& s) { s.ctl("hidden").BackColor = 0x000000FF; },
+        [](Sheet& s) { s.ctl("tick").Value = 1; },
+        [](Sheet& s) { s.ctl("photo").setPicture(smallPicture()); },
+        [](Sheet& s) { s.ctl("button").SetFocus(); },
+        [](Sheet& s) { s.ctl("label").Visible = false; },
+    };
+    for (const auto& step : steps) {
+        paintsAfter(step);
+        EXPECT_TRUE(showsWhatAFullPaintDraws(t.window(*sheet)));
+    }
+}
+
+TEST_F(RepaintTest, AHiddenScreenIsNotRepaintedAndShowsItsChangesWhenShownAgain) {
+    Other& other = t.program.form<Other>();
+    t.program.dispatch([&] { other.Show(); });
+    qttest::settle();
+    PaintCounter otherPaints;
+    t.window(other).installEventFilter(&otherPaints);
+    t.program.dispatch([&] { other.Hide(); });
+    qttest::settle();
+    paintsAfter([&](Sheet&) { other.ctl("label").Caption = "changed while hidden"; });
+    EXPECT_EQ(otherPaints.paints, 0);
+    t.program.dispatch([&] { other.Show(); });
+    qttest::settle();
+    EXPECT_GE(otherPaints.paints, 1);
+    EXPECT_TRUE(showsWhatAFullPaintDraws(t.window(other)));
 }
 
 TEST_F(RepaintTest, PressingAButtonThatHasTheFocusRepaintsIt) {

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "qt_program.h"
+#include "toolkit/qt/activation.h"
 
 namespace {
 
@@ -227,6 +228,32 @@ TEST_F(WindowsTest, OnlyTheUsersActivationSwitchesScreens) {
     t.window(a).activateWindow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return t.program.activeForm() == &a; }, 2000));
     EXPECT_EQ(a.activations, 2);
+}
+
+// A disabled screen that the user activates, long after the program's last request, hands the
+// activation back to the dialog that disabled it.
+TEST_F(WindowsTest, ActivatingADisabledScreenActivatesItsDialog) {
+    Plain& exam = screen("Exam");
+    Plain& dialog = screen("Dialog", {.controlBox = false});
+    t.program.dispatch([&] {
+        exam.Show();
+        exam.Enabled = false;
+        dialog.Show();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &t.window(dialog); }, 2000));
+    QTest::qWait(static_cast<int>(tk::ActivationTracker::kSettleTime.count()) + 50);
+    struct ActivationCount : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            n += e->type() == QEvent::WindowActivate;
+            return false;
+        }
+    } examActivations;
+    t.window(exam).installEventFilter(&examActivations);
+    t.window(exam).activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return examActivations.n > 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &t.window(dialog); }, 2000));
+    EXPECT_EQ(t.program.activeForm(), &dialog);
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+// The roads of the 450-question program.
+#include "apps/VelomarOrvanne/edition450.h"
+#include "program_roads.h"
+#include "study/frhoc.h"
+#include "toolkit/form.h"
+#include "toolkit/program.h"
+
+namespace bench {
+namespace {
+
+void logInFromTheMenu(tk::Program& app) {
+    app.click(app.form(edition450::kStartScreen).ctl("CMlambai"));
+    app.type("1234");
+    app.keyDown(tk::kKeyReturn);
+    app.keyPress(tk::kKeyReturn);
+}
+
+// The wide layout, which every screen not exactly 800 pixels wide shows; the login's own
+// countdown is stopped, as it would log in by itself, and its licence class is "B" by design.
+tk::Form& openTheWideExam(tk::Program& app) {
+    app.dispatch([&] {
+        tk::Form& login = app.form("nhapbaodanh");
+        login.ctl("Timer3").setEnabled(false);
+        login.ctl("sobaodanh").setText("1234");
+        app.form("thib").Show();
+    });
+    return *app.existing("thib");
+}
+
+void goToQuestion(tk::Form& exam, int slot) { exam.app.click(exam.ctl("cau" + tk::CStr(slot))); }
+
+// The review menu opens the study screen at its start position.
+void openTheStudy(tk::Program& app) {
+    app.click(app.form(edition450::kStartScreen).ctl("Command2"));
+    app.dispatch([&] { app.form(study::frhoc::kName).Show(); });
+}
+
+// The forward arrow, pressed and released with the mouse.
+void turnPage(tk::Form& screen) { screen.app.click(screen.ctl("nuttien")); }
+
+}  // namespace
+
+const ProgramRoads& roads450() {
+    static const ProgramRoads roads{.name = "VelomarOrvanne",
+                                    .registerScreens = edition450::registerScreens,
+                                    .startScreen = edition450::kStartScreen,
+                                    .toTheExam = logInFromTheMenu,
+                                    .openTheExam = openTheWideExam,
+                                    .examScreens = {"thi", "thib"},
+                                    .examPictures = "anh",
+                                    .pictureLoader = "Timer3",
+                                    .goToQuestion = goToQuestion,
+                                    .examQuestions = 30,
+                                    .toTheStudy = openTheStudy,
+                                    .studyScreen = study::frhoc::kName,
+                                    .studyPicture = "cauhoi",
+                                    .turnPage = turnPage};
+    return roads;
+}
+
+tk::Form* shownExamScreen(const ProgramRoads& roads, tk::Program& app) {
+    for (const std::string& name : roads.examScreens)
+        if (tk::Form* f = app.existing(name); f && f->Visible()) return f;
+    return nullptr;
+}
+
+}  // namespace bench

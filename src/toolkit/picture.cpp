@@ -1,0 +1,98 @@
+#include "toolkit/picture.h"
+
+#include <QImage>
+#include <list>
+#include <mutex>
+
+namespace tk {
+
+struct PictureImage::State {
+    std::function<QImage(QImage)> decode;  // empty for pixels drawn in memory
+    QSize size;
+    QImage pixels;
+    bool decoded = false;
+    std::list<State*>::iterator recent;  // its place among the decoded, when decoded
+    ~State();
+};
+
+namespace {
+
+// Decoded file pictures, the most recently drawn first.
+struct DecodedPictures {
+    std::mutex lock;
+    std::list<PictureImage::State*> recent;
+    std::size_t bytes = 0;
+};
+
+// Never destroyed, as pictures may outlive other statics.
+DecodedPictures& decodedPictures() {
+    static auto* d = new DecodedPictures;
+    return *d;
+}
+
+}  // namespace
+
+PictureImage::State::~State() {
+    if (!decoded || !decode) return;
+    DecodedPictures& d = decodedPictures();
+    std::lock_guard guard(d.lock);
+    d.bytes -= static_cast<std::size_t>(pixels.sizeInBytes());
+    d.recent.erase(recent);
+}
+
+PictureImage::PictureImage(const std::shared_ptr<const QImage>& pixels) {
+    if (!pixels) return;
+    state_ = std::make_shared<State>();
+    state_->pixels = *pixels;
+    state_->size = pixels->size();
+    state_->decoded = true;
+}
+
+PictureImage PictureImage::deferred(QSize size, std::function<QImage(QImage)> decode) {
+    PictureImage image;
+    image.state_ = std::make_shared<State>();
+    image.state_->decode = std::move(decode);
+    image.state_->size = size;
+    return image;
+}
+
+std::size_t PictureImage::decodedBytes() {
+    DecodedPictures& d = decodedPictures();
+    std::lock_guard guard(d.lock);
+    return d.bytes;
+}
+
+QSize PictureImage::size() const { return state_ ? state_->size : QSize(); }
+
+const QImage& PictureImage::operator*() const {
+    static const QImage kNothing;
+    if (!state_) return kNothing;
+    State& s = *state_;
+    if (!s.decode) return s.pixels;
+    DecodedPictures& d = decodedPictures();
+    std::lock_guard guard(d.lock);
+    if (s.decoded) {
+        d.recent.splice(d.recent.begin(), d.recent, s.recent);
+        return s.pixels;
+    }
+    // Room is made first, so that the new pixels can take the place of the oldest, whose
+    // memory is warm, rather than fresh pages.
+    const auto expected = 4u * static_cast<std::size_t>(s.size.width()) * static_cast<std::size_t>(s.size.height());
+    QImage reuse;
+    while (!d.recent.empty() && d.bytes + expected > kDecodedBudgetBytes) {
+        State* oldest = d.recent.back();
+        d.recent.pop_back();
+        d.bytes -= static_cast<std::size_t>(oldest->pixels.sizeInBytes());
+        reuse = std::move(oldest->pixels);
+        oldest->pixels = QImage();
+        oldest->decoded = false;
+    }
+    s.pixels = s.decode(std::move(reuse));
+    s.decoded = true;
+    d.recent.push_front(&s);
+    s.recent = d.recent.begin();
+    d.bytes += static_cast<std::size_t>(s.pixels.sizeInBytes());
+    return s.pixels;
+}
+
+}  // namespace tk
