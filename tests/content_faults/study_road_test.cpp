@@ -1,7 +1,7 @@
-// The study and practice roads of the 450-question program on a folder whose question
-// pictures, answer pictures or navigation bitmaps are all broken in one way: page turns,
-// checks and hovers go on, a picture that does not load leaves its area empty or as it was,
-// and every road ends back on the menu.
+// The exam, study and practice roads of the 450-question program on a folder whose question
+// pictures, answer pictures, navigation bitmaps or sample photo are all broken in one way: page
+// turns, checks and hovers go on, a picture that does not load leaves its area empty or as it
+// was, and every road ends back on the menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,6 +41,7 @@ const PictureGroup kGroups[] = {
      [](const ContentFolder&) {
          return std::vector<std::string>{"image/lui1.BMP", "image/lui1b.BMP", "image/tien1.BMP", "image/tien1b.BMP"};
      }},
+    {"sample photo", [](const ContentFolder&) { return std::vector<std::string>{"image/hinhmau.jpg"}; }},
 };
 
 struct PictureCase {
@@ -70,6 +71,7 @@ struct BrokenPictureRoads : ::testing::TestWithParam<PictureCase> {
     const bool questionsBroken = GetParam().group == &kGroups[0];
     const bool answersBroken = GetParam().group == &kGroups[1];
     const bool arrowsBroken = GetParam().group == &kGroups[2];
+    const bool photoBroken = GetParam().group == &kGroups[3];
 
     void SetUp() override {
         for (const std::string& file : GetParam().group->files(folder)) GetParam().damage->apply(folder, file);
@@ -102,6 +104,16 @@ struct BrokenPictureRoads : ::testing::TestWithParam<PictureCase> {
         app.click(s.thilai);
     }
 
+    // The login with the sample details and their photo, then the exam road to a new attempt.
+    void exam(ContentProgram& p) {
+        exam::ExamScreen& sheet = logIn(p, "CMlambai");
+        EXPECT_EQ(shows(p.program.form("nhapbaodanh").ctl("Image1"), "/hinhmau.jpg"), !photoBroken);
+        p.advance(5000);
+        for (int slot = 1; slot <= sheet.slotCount; ++slot)
+            EXPECT_EQ(static_cast<bool>(sheet.anh[slot].picture()), !questionsBroken) << "slot " << slot;
+        finishReviewAndStartAgain(p, sheet);
+    }
+
     void practice(ContentProgram& p, const char* choice, int set) {
         tk::Program& app = p.program;
         p.click("chonde", "Command2");
@@ -130,12 +142,17 @@ struct BrokenPictureRoads : ::testing::TestWithParam<PictureCase> {
     }
 };
 
-TEST_P(BrokenPictureRoads, StudyAndPracticeGoOnAndEndOnTheMenu) {
+TEST_P(BrokenPictureRoads, ExamStudyAndPracticeGoOnAndEndOnTheMenu) {
     PeakMemory memory;
     for (int width : {1024, 800}) {
         SCOPED_TRACE(width);
         ContentProgram p(folder.path(), silence, width);
         tk::Program& app = p.program;
+        exam(p);
+        expectBackOnTheMenu(p);
+        // Only the photo's load escapes its handler, which keeps the details it has shown.
+        EXPECT_EQ(p.failures.size(), photoBroken ? 1u : 0u);
+        p.failures.clear();
 
         p.click("chonde", "Command2");
         app.form("ontap").ctl("socauhoi").setText("255");
