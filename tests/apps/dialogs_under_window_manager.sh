@@ -10,11 +10,7 @@ exam_title="$2"
 source "$(dirname "$0")/window_manager_road.sh"
 start_program "$program"
 
-menu=$(window "TRƯỜNG DẠY LÁI XE") || { echo "FAIL: the menu never opened"; exit 1; }
-has_keyboard "$menu" || exit 1
-xdotool key Tab Return  # "ÔN THI " has the focus; the next button opens the class B exam
-login=$(window "VelomarOrvanne") || { echo "FAIL: the login never opened"; exit 1; }
-has_keyboard "$login" || exit 1
+login_of_class_b "VelomarOrvanne" >/dev/null || exit 1
 xdotool type 1234
 xdotool key Return
 exam=$(window "$exam_title") || { echo "FAIL: the exam screen never opened"; exit 1; }

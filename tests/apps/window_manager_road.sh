@@ -89,3 +89,15 @@ title_bar_buttons() {
       fail "$what asks for other buttons than close ($hints)"
   fi
 }
+
+# login_of_class_b <login title>: from the menu, whose first button "ÔN THI" has the focus, the
+# next button opens the class B login; prints the login's window.
+login_of_class_b() {
+  local menu login
+  menu=$(window "TRƯỜNG DẠY LÁI XE") || { echo "FAIL: the menu never opened" >&2; return 1; }
+  has_keyboard "$menu" >&2 || return 1
+  xdotool key Tab Return
+  login=$(window "$1") || { echo "FAIL: the login never opened" >&2; return 1; }
+  has_keyboard "$login" >&2 || return 1
+  echo "$login"
+}
