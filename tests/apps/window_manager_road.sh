@@ -71,8 +71,9 @@ stays_on_top() {
   [ -n "$on_top" ] || fail "$what is not the topmost window after a click on the window behind it"
 }
 
-# title_bar_buttons <dialog> <what> none|close: the window-manager decorations the dialog asks
-# for, by its Motif hints: none at all, or a title bar whose only button closes it.
+# title_bar_buttons <dialog> <what> none|close|sizable: the window-manager decorations the
+# dialog asks for, by its Motif hints: none at all; a title bar whose only button closes it; or
+# the title bar of a sizable window, with its minimise and maximise buttons.
 title_bar_buttons() {
   local dialog="$1" what="$2" expected="$3" extents top bottom hints flags decorations
   extents=$(xprop -id "$dialog" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
@@ -83,11 +84,13 @@ title_bar_buttons() {
   if [ "$expected" = none ]; then
     [ "${top:-x}" = "${bottom:-y}" ] || fail "$what has a title bar ($extents)"
     (((flags & 2) && !(decorations & 121))) || fail "$what asks for window-manager buttons ($hints)"
-  else
-    [ "${top:-0}" -gt "${bottom:-0}" ] || fail "$what has no title bar ($extents)"
-    (((flags & 2) && (decorations & 8) && !(decorations & 97))) ||
-      fail "$what asks for other buttons than close ($hints)"
+    return
   fi
+  [ "${top:-0}" -gt "${bottom:-0}" ] || fail "$what has no title bar ($extents)"
+  local minmax=0
+  [ "$expected" = sizable ] && minmax=96
+  (((flags & 2) && (decorations & 8) && !(decorations & 1) && (decorations & 96) == minmax)) ||
+    fail "$what asks for other buttons than a $expected window has ($hints)"
 }
 
 # login_of_class_b <login title>: from the menu, whose first button "ÔN THI" has the focus, the
