@@ -8,6 +8,8 @@
 #include "apps/VelomarOrvanne/edition450.h"
 #include "content_folder.h"
 #include "damage.h"
+#include "edition405/register_screens.h"
+#include "exam/digit_sheet.h"
 #include "exam/exam_screen.h"
 #include "qt_program.h"
 #include "study/study_screen.h"
@@ -17,17 +19,18 @@ namespace {
 using namespace contentfaults;
 
 struct PaintedRoad : ::testing::Test {
-    ContentFolder folder;
+    std::unique_ptr<ContentFolder> folder;
     std::unique_ptr<qttest::QtProgram> t;
     std::vector<std::string> failures;
 
-    void SetUp() override {
-        damageEverything(folder);
-        t = std::make_unique<qttest::QtProgram>(folder.path());
+    void start(const char* content, void (*registerScreens)(tk::Program&), const char* startScreen) {
+        folder = std::make_unique<ContentFolder>(content);
+        damageEverything(*folder);
+        t = std::make_unique<qttest::QtProgram>(folder->path());
         t->machine.width = 1024;
         t->program.setFailureObserver([this](const std::exception& e) { failures.push_back(e.what()); });
-        edition450::registerScreens(t->program);
-        t->program.dispatch([&] { t->program.form(edition450::kStartScreen).Show(); });
+        registerScreens(t->program);
+        t->program.dispatch([&] { t->program.form(startScreen).Show(); });
         qttest::settle();
     }
 
@@ -39,6 +42,7 @@ struct PaintedRoad : ::testing::Test {
 };
 
 TEST_F(PaintedRoad, ExamAndStudyScreensDrawBrokenPicturesAsEmptyAreas) {
+    start(kContent450, edition450::registerScreens, edition450::kStartScreen);
     tk::Program& app = t->program;
     app.click(app.form("chonde").ctl("CMlambai"));
     app.click(app.form("nhapbaodanh").ctl("KIEMTRATT"));  // the sample details, with the photo
@@ -73,8 +77,27 @@ TEST_F(PaintedRoad, ExamAndStudyScreensDrawBrokenPicturesAsEmptyAreas) {
     app.click(study.thilai);
     qttest::settle();
     EXPECT_TRUE(app.form("chonde").Visible());
-    const std::string photo = folder.path() + "/image/hinhmau.jpg";
+    const std::string photo = folder->path() + "/image/hinhmau.jpg";
     EXPECT_EQ(failures, std::vector<std::string>{"Picture too large: " + photo}) << "the login's photo, by design";
+}
+
+TEST_F(PaintedRoad, The405ExamDrawsBrokenPicturesAsEmptyAreas) {
+    start(kContent405, edition405::registerScreens, edition405::kStartScreen);
+    tk::Program& app = t->program;
+    app.click(app.form("flash").ctl("Command1"));
+    app.click(app.form("chonde").ctl("CMlambai"));
+    app.type("K1");
+    app.keyPress(tk::kKeyReturn);
+    app.type("1234");
+    app.keyPress(tk::kKeyReturn);
+    app.click(app.form("kiemtra").ctl("Command2"));
+    auto& sheet = dynamic_cast<exam::DigitSheet&>(app.form("thi"));
+    QTest::qWait(4000);  // the picture batches, on real timers
+    for (int slot = 1; slot <= sheet.slotCount; ++slot) {
+        app.click(sheet.cau[slot]);
+        paint(sheet);
+    }
+    EXPECT_EQ(failures, std::vector<std::string>{});
 }
 
 }  // namespace
