@@ -50,7 +50,8 @@ void walk450(ContentProgram& p) {
     p.click("Form1", "imgve2");  // the click sound, then the end
 }
 
-// The intro's movie hands over to the menu on its own.
+// The intro's movie hands over to the menu on its own; Esc on the study screen, confirmed, goes
+// back to the menu.
 void walk405(ContentProgram& p) {
     tk::Program& app = p.program;
     EXPECT_TRUE(app.form("flash").ctl("ShockwaveFlash1").Playing()) << "the intro";
@@ -62,6 +63,14 @@ void walk405(ContentProgram& p) {
     p.click("chonde", "THUCHANH");
     EXPECT_TRUE(app.form("THITHUCHANH").ctl("ShockwaveFlash1").Playing());
     p.click("THITHUCHANH", "Command1");
+    p.click("chonde", "Command2");
+    app.type("12\r");  // the study screen, with its songs, clock movie and refusal sound
+    const std::string firstSong = app.form("frhoc").ctl("napnhac").Caption;
+    app.type("4");
+    p.advance(600000);
+    EXPECT_NE(app.form("frhoc").ctl("napnhac").Caption, firstSong) << "the songs change";
+    p.messages.answers = {1};
+    app.keyPress(tk::kKeyEscape);
     p.click("chonde", "Label3");
     p.click("Form1", "imgve2");
 }
