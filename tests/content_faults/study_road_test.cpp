@@ -181,3 +181,48 @@ TEST_P(BrokenPictureRoads, ExamStudyAndPracticeGoOnAndEndOnTheMenu) {
 INSTANTIATE_TEST_SUITE_P(Damage, BrokenPictureRoads, ::testing::ValuesIn(cases()), nameOf);
 
 }  // namespace
+
+namespace {
+
+// The 405 program's quick-study screen, which no road opens, shows its own answer picture from
+// image/hinhanh/ after a wrong check; with those pictures broken in each way, the question's
+// picture stays and every check and page turn goes on.
+struct BrokenQuickStudyPictures : ::testing::TestWithParam<const Damage*> {};
+
+TEST_P(BrokenQuickStudyPictures, ChecksAndPageTurnsGoOn) {
+    ContentFolder folder(kContent405);
+    for (const std::string& file : folder.filesIn("image/hinhanh")) GetParam()->apply(folder, file);
+    tk::SilentAudio silence;
+    ContentProgram p(folder.path(), silence, 1024, kEdition405);
+    tk::Program& app = p.program;
+    p.open("dayluat");
+    auto& s = dynamic_cast<study::StudyScreen&>(app.form("dayluat"));
+    int wrong = 0;
+    for (int step = 0; step < 21; ++step) {
+        SCOPED_TRACE("position " + s.cautheosach.Caption);
+        const std::string question = s.nhancauso.Caption;
+        app.type(s.dapanhoc.Caption == "1" ? "2\r" : "1\r");
+        if (s.nhansai.Visible) {
+            ++wrong;
+            EXPECT_FALSE(s.cauhoi.picture().path.ends_with("/hinhanh/" + question + ".jpg"));
+        }
+        app.keyDown(tk::kKeyPageDown);
+    }
+    EXPECT_GT(wrong, 0);
+    EXPECT_EQ(s.demcaulam.Caption, "21");
+    EXPECT_EQ(p.failures, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, BrokenQuickStudyPictures, ::testing::ValuesIn([] {
+                             std::vector<const Damage*> out;
+                             for (const Damage& d : pictureDamage()) out.push_back(&d);
+                             return out;
+                         }()),
+                         [](const ::testing::TestParamInfo<const Damage*>& info) {
+                             std::string name = info.param->what;
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             return name;
+                         });
+
+}  // namespace
