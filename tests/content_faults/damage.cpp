@@ -1,5 +1,6 @@
 #include "damage.h"
 
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
@@ -67,6 +68,12 @@ void damageByNumber(const ContentFolder& folder, const std::string& file, int nu
 }
 
 }  // namespace
+
+std::string testNameOf(std::string words) {
+    for (char& c : words)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return words;
+}
 
 std::span<const Damage> pictureDamage() { return kPictureDamage; }
 std::span<const Damage> mediaDamage() { return kMediaDamage; }

@@ -19,6 +19,10 @@ std::span<const Damage> pictureDamage();
 // a whole file of the other sound format.
 std::span<const Damage> mediaDamage();
 
+// Words made into the name of a test case: every character that is not a letter or a digit
+// becomes '_'.
+std::string testNameOf(std::string words);
+
 // The damage a question picture takes by the question number: question n gets the kind
 // n % kPictureDamageKinds, counted from 1, and kind 0 leaves the picture whole.
 inline constexpr int kPictureDamageKinds = 8;

@@ -91,10 +91,7 @@ void PrintTo(const MediaCase& c, std::ostream* out) {
 }
 
 std::string nameOf(const ::testing::TestParamInfo<MediaCase>& info) {
-    std::string name = std::string(info.param.road->program) + "_" + info.param.driver + "_" + info.param.damage->what;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
+    return testNameOf(std::string(info.param.road->program) + "_" + info.param.driver + "_" + info.param.damage->what);
 }
 
 std::vector<MediaCase> cases() {

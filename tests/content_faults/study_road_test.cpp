@@ -52,10 +52,7 @@ struct PictureCase {
 void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.group->what << ", " << c.damage->what; }
 
 std::string nameOf(const ::testing::TestParamInfo<PictureCase>& info) {
-    std::string name = std::string(info.param.group->what) + "_" + info.param.damage->what;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-    return name;
+    return testNameOf(std::string(info.param.group->what) + "_" + info.param.damage->what);
 }
 
 std::vector<PictureCase> cases() {
@@ -218,11 +215,6 @@ INSTANTIATE_TEST_SUITE_P(Damage, BrokenQuickStudyPictures, ::testing::ValuesIn([
                              for (const Damage& d : pictureDamage()) out.push_back(&d);
                              return out;
                          }()),
-                         [](const ::testing::TestParamInfo<const Damage*>& info) {
-                             std::string name = info.param->what;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<const Damage*>& info) { return testNameOf(info.param->what); });
 
 }  // namespace
