@@ -1,5 +1,6 @@
 #include "content_folder.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -20,15 +21,17 @@ long long statusKiB(const std::string& name) {
 
 }  // namespace
 
-ContentFolder::ContentFolder() {
+const char* const kContent450 = VELOMAR_PROGRAM_FOLDER;
+const char* const kContent405 = VELOMAR_405_PROGRAM_FOLDER;
+
+ContentFolder::ContentFolder(std::string generatedFolder) : generated_(std::move(generatedFolder)) {
     std::string pattern = (fs::temp_directory_path() / "bad_content_XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
     root_ = pattern;
-    const fs::path generated = VELOMAR_PROGRAM_FOLDER;
     for (const char* folder : {"image", "audio"}) {
         fs::create_directories(root_ / folder);
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(generated / folder)) {
-            fs::path target = root_ / fs::relative(entry.path(), generated);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(generated_ / folder)) {
+            fs::path target = root_ / fs::relative(entry.path(), generated_);
             if (entry.is_directory()) fs::create_directories(target);
             else fs::create_symlink(entry.path(), target);
         }
@@ -49,9 +52,17 @@ void ContentFolder::write(const std::string& relative, const std::string& bytes)
 
 void ContentFolder::remove(const std::string& relative) const { fs::remove(root_ / relative); }
 
-std::string ContentFolder::generated(const std::string& relative) {
-    std::ifstream file(fs::path(VELOMAR_PROGRAM_FOLDER) / relative, std::ios::binary);
+std::string ContentFolder::generated(const std::string& relative) const {
+    std::ifstream file(generated_ / relative, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+std::vector<std::string> ContentFolder::filesIn(const std::string& relative) const {
+    std::vector<std::string> out;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root_ / relative))
+        if (!entry.is_directory()) out.push_back(entry.path().lexically_relative(root_).string());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 // Writing 5 to clear_refs starts the peak over from the memory in use now.

@@ -3,10 +3,15 @@
 #include <random>
 
 #include "apps/VelomarOrvanne/edition450.h"
+#include "edition405/register_screens.h"
 
 namespace contentfaults {
 
-ContentProgram::ContentProgram(const std::string& folder, tk::AudioOut& audio, int screenWidth)
+const Edition kEdition450{edition450::registerScreens, edition450::kStartScreen};
+const Edition kEdition405{edition405::registerScreens, edition405::kStartScreen};
+
+ContentProgram::ContentProgram(const std::string& folder, tk::AudioOut& audio, int screenWidth,
+                               const Edition& edition)
     : program(tk::Services{&clock, &messages, &machine, &pictures, &audio, folder}) {
     clock.attach(program);
     machine.width = screenWidth;
@@ -14,8 +19,8 @@ ContentProgram::ContentProgram(const std::string& folder, tk::AudioOut& audio, i
         return std::uniform_real_distribution<double>(0, 0.999)(generator);
     };
     program.setFailureObserver([this](const std::exception& e) { failures.push_back(e.what()); });
-    edition450::registerScreens(program);
-    open(edition450::kStartScreen);
+    edition.registerScreens(program);
+    open(edition.startScreen);
 }
 
 exam::ExamScreen& logIn(ContentProgram& p, const char* classButton) {

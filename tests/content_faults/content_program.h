@@ -9,10 +9,19 @@
 
 namespace contentfaults {
 
-// The whole 450-question program on a virtual clock, reading its content from `folder` and
-// playing its sounds on `audio`. It keeps the message of every failure that ends a handler.
+// One of the two programs: its screens and the screen it opens with.
+struct Edition {
+    void (*registerScreens)(tk::Program&);
+    const char* startScreen;
+};
+extern const Edition kEdition450;
+extern const Edition kEdition405;
+
+// A whole program on a virtual clock, reading its content from `folder` and playing its sounds
+// on `audio`. It keeps the message of every failure that ends a handler.
 struct ContentProgram {
-    ContentProgram(const std::string& folder, tk::AudioOut& audio, int screenWidth);
+    ContentProgram(const std::string& folder, tk::AudioOut& audio, int screenWidth,
+                   const Edition& edition = kEdition450);
 
     tk::VirtualClock clock;
     tk::ScriptedMessages messages;

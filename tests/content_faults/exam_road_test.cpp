@@ -7,6 +7,7 @@
 #include "content_folder.h"
 #include "content_program.h"
 #include "damage.h"
+#include "exam/digit_sheet.h"
 #include "toolkit/values.h"
 
 namespace {
@@ -46,3 +47,47 @@ TEST(ExamRoadOnBrokenPictures, CompletesAndLeavesTheBrokenSlotsEmpty) {
 }
 
 }  // namespace
+
+// The 405-question program's road: intro, login, details, exam, confirmation, result, review,
+// scoring again and back to the menu, on a folder of broken question pictures.
+TEST(ExamRoad405OnBrokenPictures, CompletesAndLeavesTheBrokenSlotsEmpty) {
+    ContentFolder folder(kContent405);
+    damageQuestionPictures(folder);
+    tk::SilentAudio silence;
+    PeakMemory memory;
+    for (const char* classButton : {"CMlambai", "thic"}) {
+        SCOPED_TRACE(classButton);
+        ContentProgram p(folder.path(), silence, 1024, kEdition405);
+        tk::Program& app = p.program;
+        p.click("flash", "Command1");
+        p.click("chonde", classButton);
+        app.type("K1");
+        app.keyPress(tk::kKeyReturn);
+        app.type("1234");
+        app.keyPress(tk::kKeyReturn);
+        p.click("kiemtra", "Command2");
+        auto& sheet = dynamic_cast<exam::DigitSheet&>(app.form("thi"));
+        p.advance(5000);
+        int damaged = 0;
+        for (int slot = 1; slot <= sheet.slotCount; ++slot) {
+            app.click(sheet.cau[slot]);
+            const int question = static_cast<int>(tk::Val(sheet.hinh[slot].Caption));
+            EXPECT_EQ(static_cast<bool>(sheet.Image[slot].picture()), !questionPictureDamaged(question))
+                << "slot " << slot << ", question " << question;
+            damaged += questionPictureDamaged(question);
+            app.type("1");
+        }
+        EXPECT_GT(damaged, 0);
+        EXPECT_LT(damaged, sheet.slotCount);
+        for (const char* then : {"Command1", "Command3"}) {  // review, then start again
+            app.keyPress(tk::kKeyEscape);
+            p.click("thongbao1", "Command1");
+            p.click("ketquathi", then);
+        }
+        ASSERT_NE(app.activeForm(), nullptr);
+        EXPECT_EQ(app.activeForm()->name, "chonde");
+        EXPECT_EQ(app.existing("thi"), nullptr);
+        EXPECT_EQ(p.failures, std::vector<std::string>{});
+    }
+    EXPECT_LT(memory.growthMiB(), 256);
+}

@@ -40,7 +40,7 @@ struct Options {
 constexpr const char* kUsage =
     "usage: random_input_runs [--edition 450|405] [--seeds N | --seeds FIRST-LAST] [--events PER_SEED]\n"
     "                         [--folder PROGRAM_FOLDER] [--tries SHRINK_REPLAYS] [--damaged-content] [--in-process]\n"
-    "--damaged-content plays the 450-question program on a copy of its folder with every kind of broken file.\n";
+    "--damaged-content plays the program on a copy of its folder with every kind of broken file.\n";
 
 std::optional<Options> parseOptions(int argc, char** argv) {
     Options o;
@@ -73,9 +73,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
             return std::nullopt;
         }
     }
-    if (o.lastSeed < o.firstSeed || o.events < 1 || (o.damagedContent && o.edition != &edition450()))
-        return std::nullopt;
-    if (o.folder.empty()) o.folder = o.edition == &edition405() ? VELOMAR_405_PROGRAM_FOLDER : VELOMAR_PROGRAM_FOLDER;
+    if (o.lastSeed < o.firstSeed || o.events < 1) return std::nullopt;
+    if (o.folder.empty()) o.folder = o.edition == &edition405() ? contentfaults::kContent405 : contentfaults::kContent450;
     return o;
 }
 
@@ -266,7 +265,7 @@ int main(int argc, char** argv) {
     }
     std::optional<contentfaults::ContentFolder> damaged;
     if (options->damagedContent) {
-        damaged.emplace();
+        damaged.emplace(options->edition == &edition405() ? contentfaults::kContent405 : contentfaults::kContent450);
         contentfaults::damageEverything(*damaged);
         options->folder = damaged->path();
     }

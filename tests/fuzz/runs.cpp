@@ -19,6 +19,7 @@ void look(const tk::Program& p, Reach& reach) {
         return;
     }
     for (tk::Form* f : p.forms()) {
+        if (f->Visible()) ++reach.onView[f->name];
         if (dynamic_cast<exam::thongbao1*>(f)) ++reach.confirming;
         if (dynamic_cast<exam::ketquathi*>(f)) ++reach.scored;
         bool reviewMenu = dynamic_cast<study::ontap*>(f) || dynamic_cast<edition405::ontap*>(f);
@@ -41,7 +42,20 @@ std::string Reach::summary() const {
            ", result open " + share(scored) + " (practice " + share(practiceResult) + ")" +
            ", review " + share(inReview) + ", review menu " + share(onReviewMenu) + ", studying " + share(studying) +
            ", " + std::to_string(ends) + " program ends, " +
-           std::to_string(messageBoxes) + " message boxes";
+           std::to_string(messageBoxes) + " message boxes\nscreens on view:" + screensOnView();
+}
+
+// Each screen that was on view, with its share of the events; a share below 1 in 10,000 shows
+// as a count.
+std::string Reach::screensOnView() const {
+    std::string out;
+    for (const auto& [name, n] : onView) {
+        long long perTenThousand = events ? 10000 * n / events : 0;
+        out += " " + name + " " +
+               (perTenThousand ? std::to_string(perTenThousand / 100) + "." + std::to_string(perTenThousand / 10 % 10) + "%"
+                               : std::to_string(n) + "x");
+    }
+    return out;
 }
 
 void Reach::add(const Reach& other) {
@@ -56,6 +70,7 @@ void Reach::add(const Reach& other) {
     studying += other.studying;
     ends += other.ends;
     messageBoxes += other.messageBoxes;
+    for (const auto& [name, n] : other.onView) onView[name] += n;
 }
 
 Outcome runSeed(const std::string& folder, const Edition& edition, std::uint64_t seed, int count,

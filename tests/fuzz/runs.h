@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,9 @@ struct Reach {
     long long studying = 0;
     long long ends = 0;
     long long messageBoxes = 0;
+    std::map<std::string, long long> onView;  // events after which each screen was on view
     std::string summary() const;
+    std::string screensOnView() const;
     void add(const Reach& other);
 };
 
