@@ -44,24 +44,20 @@ const ProgramRoads& roads450() {
     static const ProgramRoads roads{.name = "VelomarOrvanne",
                                     .registerScreens = edition450::registerScreens,
                                     .startScreen = edition450::kStartScreen,
-                                    .toTheExam = logInFromTheMenu,
-                                    .openTheExam = openTheWideExam,
-                                    .examScreens = {"thi", "thib"},
-                                    .examPictures = "anh",
-                                    .pictureLoader = "Timer3",
-                                    .goToQuestion = goToQuestion,
-                                    .examQuestions = 30,
-                                    .toTheStudy = openTheStudy,
-                                    .studyScreen = study::frhoc::kName,
-                                    .studyPicture = "cauhoi",
-                                    .turnPage = turnPage};
+                                    .menu = edition450::kStartScreen,
+                                    .toTheMenu = nullptr,
+                                    .exam = ExamRoad{.fromTheMenu = logInFromTheMenu,
+                                                     .open = openTheWideExam,
+                                                     .screens = {"thi", "thib"},
+                                                     .pictures = "anh",
+                                                     .pictureLoader = "Timer3",
+                                                     .goToQuestion = goToQuestion,
+                                                     .questions = 30},
+                                    .study = StudyRoad{.fromTheMenu = openTheStudy,
+                                                       .screen = study::frhoc::kName,
+                                                       .picture = "cauhoi",
+                                                       .turnPage = turnPage}};
     return roads;
-}
-
-tk::Form* shownExamScreen(const ProgramRoads& roads, tk::Program& app) {
-    for (const std::string& name : roads.examScreens)
-        if (tk::Form* f = app.existing(name); f && f->Visible()) return f;
-    return nullptr;
 }
 
 }  // namespace bench

@@ -1,0 +1,14 @@
+#include "program_roads.h"
+
+#include "toolkit/form.h"
+#include "toolkit/program.h"
+
+namespace bench {
+
+tk::Form* shownExamScreen(const ExamRoad& road, tk::Program& app) {
+    for (const std::string& name : road.screens)
+        if (tk::Form* f = app.existing(name); f && f->Visible()) return f;
+    return nullptr;
+}
+
+}  // namespace bench
