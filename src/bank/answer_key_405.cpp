@@ -57,4 +57,11 @@ std::optional<KeyEntry405> bangdapan405(int question) noexcept {
     return kKey[static_cast<std::size_t>(question - 1)];
 }
 
+std::optional<KeyEntry> bangdapan405_code(int question) noexcept {
+    static constexpr std::string_view kDigits[] = {"", "1", "2", "3", "4"};
+    auto row = bangdapan405(question);
+    if (!row) return std::nullopt;
+    return KeyEntry{kDigits[row->option], row->options};
+}
+
 }  // namespace bank

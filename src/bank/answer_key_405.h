@@ -2,6 +2,8 @@
 // The answer key `bangdapan405` of the 405-question bank: one correct option per question.
 #include <optional>
 
+#include "bank/answer_key.h"
+
 namespace bank {
 
 inline constexpr int kQuestionCount405 = 405;  // question numbers run from 1 to 405
@@ -14,5 +16,8 @@ struct KeyEntry405 {
 
 // The row of question `question`, or nullopt when the number is not 1 to 405.
 std::optional<KeyEntry405> bangdapan405(int question) noexcept;
+
+// The same row as an answer code: the correct option's digit as text ("1" to "4").
+std::optional<KeyEntry> bangdapan405_code(int question) noexcept;
 
 }  // namespace bank

@@ -5,6 +5,7 @@
 #include "edition405/hienketqua.h"
 #include "edition405/kiemtra.h"
 #include "edition405/nhapbaodanh.h"
+#include "edition405/register_exam_screens.h"
 #include "edition405/side_screens.h"
 #include "edition405/codeless_screens.h"
 
@@ -19,6 +20,7 @@ void registerScreens(tk::Program& app) {
     app.registerScreen<chodoi>();
     app.registerScreen<Form2>();
     registerSharedScreens(app);
+    registerExamScreens(app);
 }
 
 }  // namespace edition405

@@ -15,14 +15,15 @@ struct FixedSets {
     const char* box;
 };
 
-// The sheet: how many slots, where its questions come from, which key marks them and how
-// long the countdown runs.
+// The sheet: how many slots, where its questions come from, which key marks them, what a
+// number without a key row gets and how long the countdown runs.
 struct Sheet {
     int slots;
     const bank::ExamBlueprint* drawnBy;  // pools drawn by a blueprint for a candidate of the login, or
     const FixedSets* fixedSet;           // the fixed set chosen on another screen
     KeyLookup key;
     int minutes;
+    MissingKeyRow missingKeyRow = MissingKeyRow::keepsThePreviousSlots;
 };
 
 // The opening: the sheet makes question 1 current itself while it loads, or leaves that to
@@ -34,9 +35,9 @@ enum class Opening { focusMakesQuestion1Current, loadMakesQuestion1Current };
 enum class DigitsActOn { theirOwnSlot, theCurrentSlot };
 enum class TickLook { stays, followsTheTick };
 struct AnswerEntry {
-    DigitsActOn digits;
-    TickLook byKey;
-    TickLook byMouse;
+    DigitsActOn digits = DigitsActOn::theirOwnSlot;
+    TickLook byKey = TickLook::stays;
+    TickLook byMouse = TickLook::stays;
 };
 
 // The finish: Esc and "KẾT THÚC" open a confirmation, or score at once.
@@ -63,9 +64,9 @@ enum class AfterScoring { resultThenMarks, marksThenResult };
 
 struct Scoring {
     std::span<const PassMark> passMarks;  // tried in this order
-    AnswerPatterns patterns;
-    Marking marking;
-    AfterScoring order;
+    AnswerPatterns patterns = AnswerPatterns::nine;
+    Marking marking = Marking::overTheEntryLooks;
+    AfterScoring order = AfterScoring::resultThenMarks;
 };
 
 // The hidden labels where scoring leaves the count of right answers and the verdict for the
@@ -84,10 +85,12 @@ struct Result {
 };
 
 // What makes one exam or practice sheet differ from another; the mechanics are the engine's.
+// The opening, answer entry and the patterns, marking and order of scoring are the tick
+// slots' settings: a sheet of digit slots leaves them out.
 struct ExamConfig {
     Sheet sheet;
-    Opening opening;
-    AnswerEntry entry;
+    Opening opening = Opening::focusMakesQuestion1Current;
+    AnswerEntry entry{};
     Finish finish;
     Scoring scoring;
     Result result;

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "exam/exam_screen.h"
+#include "exam/sheet_core.h"
 #include "toolkit/values.h"
 
 namespace exam {
@@ -19,7 +19,7 @@ std::string timeOfDay(int seconds) {
 
 // The clock lives in the texts of `text2` and `text1`; the tick that brings it to 0:01 ends
 // the exam, 1,199 ticks after the start from 20:00.
-void ExamScreen::Timer1_Timer() {
+void SheetCore::Timer1_Timer() {
     text1.Caption = tk::CStr(tk::Val(text1.Caption) - 1);
     if (tk::Val(text1.Caption) == -1) {
         text2.Caption = tk::CStr(tk::Val(text2.Caption) - 1);
@@ -34,7 +34,7 @@ void ExamScreen::Timer1_Timer() {
 
 // The clock stops before the notice, so it never runs on below 0:01, and a confirmation
 // still open is closed first, so the sheet cannot change once the time is up.
-void ExamScreen::timeUp() {
+void SheetCore::timeUp() {
     Timer1.setEnabled(false);
     if (config.finish.confirmation) app.close(config.finish.confirmation);
     app.MsgBox(kTimeUpText, 0, kTimeUpTitle);
@@ -43,7 +43,7 @@ void ExamScreen::timeUp() {
 }
 
 // Ticks are counted, not timed: each tick loads the next batch, whatever came in between.
-void ExamScreen::Timer3_Timer() {
+void SheetCore::Timer3_Timer() {
     tk::skipOnError([&] { dem.Caption = tk::CStr(tk::Val(dem.Caption) + 1); });
     const double tick = tk::Val(dem.Caption);
     for (size_t batch = 1; batch <= pictures_.batches.size(); ++batch) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "exam/exam_screen.h"
+#include "exam/sheet_core.h"
 #include "toolkit/values.h"
 
 namespace exam {
@@ -10,8 +10,6 @@ namespace {
 
 using tk::Design;
 using tk::Kind;
-
-constexpr tk::Color kHover = 0x0080C0FF;
 
 tk::FormDesign formOf(const ketquathi::Variant& v) {
     return {.caption = v.caption, .width = 7830, .height = v.height, .back = v.back, .border = tk::Border::Sizable,
@@ -69,15 +67,15 @@ ketquathi::ketquathi(tk::Program& app, const Variant& variant)
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
-    hover_.add(Command3, kHover, tk::kSysButtonFace);
-    hover_.add(Command2, kHover, tk::kSysButtonFace);
-    hover_.add(Command1, kHover, tk::kSysButtonFace);
+    hover_.add(Command3, variant.hover, tk::kSysButtonFace);
+    hover_.add(Command2, variant.hover, tk::kSysButtonFace);
+    hover_.add(Command1, variant.hover, tk::kSysButtonFace);
 }
 
 void ketquathi::Form_Load() { showFigures(); }
 
 void ketquathi::showFigures() {
-    auto& exam = dynamic_cast<ExamScreen&>(screenInUse(app, variant_.exam));
+    auto& exam = dynamic_cast<SheetCore&>(screenInUse(app, variant_.exam));
     CAUDUNG2.Caption = exam.rightCount.Caption;
     daurot2.Caption = exam.verdict.Caption;
     causai.Caption = tk::CStr(exam.slotCount - tk::Val(CAUDUNG2.Caption));
@@ -91,16 +89,7 @@ void ketquathi::Form_MouseMove(int, int, double, double) { hover_.reset(); }
 
 void ketquathi::titleBarClose() { Command3_Click(); }
 
-// Review: the exam screen comes back live with the key marked, and "THI LẠI" over "KẾT THÚC".
-void ketquathi::Command1_Click() {
-    tk::Form& exam = screenInUse(app, variant_.exam);
-    exam.Show();
-    exam.Enabled = true;
-    exam.ctl("cau1").SetFocus();
-    app.close(*this);
-    exam.ctl("thoat").Visible = true;
-    exam.ctl("thilai").Visible = true;
-}
+void ketquathi::Command1_Click() { dynamic_cast<SheetCore&>(screenInUse(app, variant_.exam)).review(*this); }
 
 void ketquathi::Command2_Click() { app.end(); }
 

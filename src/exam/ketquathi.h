@@ -7,7 +7,7 @@ namespace exam {
 
 // The result dialog of an exam: the counts and the verdict that scoring left on the exam
 // screen in use, and the ways on: review, a new attempt, the end. This variant serves the
-// class B and C-D exam; every other exam brings its own.
+// class B and C-D exam; every other exam brings its own. The review is the sheet's own.
 class ketquathi : public tk::Form {
 public:
     static constexpr const char* kName = "ketquathi";
@@ -31,6 +31,7 @@ public:
         tk::Rect countFigure{2520, 600, 2532, 720};
         int retryTop = 1560;
         tk::Color buttonBack = tk::kSysButtonFace;  // "Làm lại" and "Kết thúc"
+        tk::Color hover = 0x0080C0FF;               // a button under the mouse
     };
     static const Variant kB;
 

@@ -5,11 +5,15 @@
 
 namespace exam {
 
-std::vector<SlotKey> keyFill(std::span<const std::string> questionTexts, KeyLookup key) {
+std::vector<SlotKey> keyFill(std::span<const std::string> questionTexts, KeyLookup key, MissingKeyRow missing) {
     std::vector<SlotKey> out;
     std::optional<int> question;
     SlotKey current;
     for (const std::string& text : questionTexts) {
+        if (missing == MissingKeyRow::leavesTheSlotEmpty) {
+            question.reset();
+            current = {};
+        }
         try {
             question = tk::CInt(text);
         } catch (const tk::Error&) {

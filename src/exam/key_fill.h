@@ -18,9 +18,14 @@ struct SlotKey {
     std::string options;
 };
 
-// The key fill over a sheet's question numbers (the texts of `hinh`), slot 1 first.
-// A text that is not a number keeps the previous slot's number, and a number without a row
-// keeps the previous slot's code and count; before the first row both are empty.
-std::vector<SlotKey> keyFill(std::span<const std::string> questionTexts, KeyLookup key);
+// What a slot whose number has no row in the key gets: the code and count of the slot before
+// (empty before the first row), or empty texts.
+enum class MissingKeyRow { keepsThePreviousSlots, leavesTheSlotEmpty };
+
+// The key fill over a sheet's question numbers (the texts of `hinh`), slot 1 first. Where the
+// previous slot's values are kept, a text that is not a number also keeps the previous slot's
+// number.
+std::vector<SlotKey> keyFill(std::span<const std::string> questionTexts, KeyLookup key,
+                             MissingKeyRow missing = MissingKeyRow::keepsThePreviousSlots);
 
 }  // namespace exam

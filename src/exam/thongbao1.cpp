@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "exam/exam_screen.h"
+#include "exam/sheet_core.h"
 
 namespace exam {
 namespace {
@@ -11,8 +11,8 @@ using tk::Design;
 using tk::Kind;
 
 tk::FormDesign formOf(const thongbao1::Variant& v) {
-    return {.caption = "Thong bao cua may tinh ", .width = 6000, .height = 2025, .border = v.border,
-            .controlBox = false};
+    return {.caption = "Thong bao cua may tinh ", .width = 6000, .height = 2025, .back = v.back, .border = v.border,
+            .controlBox = v.closeButton};
 }
 
 std::array<Design, 3> controlsOf(const thongbao1::Variant& v) {
@@ -44,10 +44,12 @@ thongbao1::thongbao1(tk::Program& app, const Variant& variant)
 
 void thongbao1::Command1_Click() {
     app.close(*this);
-    auto& exam = dynamic_cast<ExamScreen&>(screenInUse(app, variant_.exam));
+    auto& exam = dynamic_cast<SheetCore&>(screenInUse(app, variant_.exam));
     exam.Enabled = true;
     exam.tinhdiem_Click();
 }
+
+void thongbao1::titleBarClose() { Command2_Click(); }
 
 // The exam screen, active again, gives the focus back to the question it had.
 void thongbao1::Command2_Click() {

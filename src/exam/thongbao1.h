@@ -5,7 +5,8 @@
 namespace exam {
 
 // The end-of-exam confirmation "Bạn muốn kết thúc thi phải không ?": "Có" scores the exam
-// screen in use, "Không " goes back to it. It has no close button and no key handling.
+// screen in use, "Không " goes back to it, and so does a close through its title bar where it
+// has a close button. It has no key handling.
 class thongbao1 : public tk::Form {
 public:
     static constexpr const char* kName = "thongbao1";
@@ -16,6 +17,8 @@ public:
         tk::Border border;
         int yesLeft, noLeft;
         bool backToFirstQuestion;  // "Không " makes question 1 current
+        tk::Color back = tk::kSysButtonFace;
+        bool closeButton = false;
     };
     static const Variant kB;
 
@@ -24,6 +27,8 @@ public:
     tk::Control& Label1;
     tk::Control& Command1;
     tk::Control& Command2;
+
+    void titleBarClose() override;  // as "Không "
 
 private:
     void Command1_Click();

@@ -161,7 +161,7 @@ void Program::activate(Form& f) {
 void Program::closeByUser(Form& f) {
     dispatch([&] {
         f.titleBarClose();
-        if (zOrder_.empty()) end();
+        if (std::none_of(zOrder_.begin(), zOrder_.end(), [](const Form* on) { return on->Enabled; })) end();
     });
 }
 

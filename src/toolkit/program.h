@@ -93,7 +93,9 @@ public:
     void mouseUp(Form& form, Control* target, int button = kLeftButton, double x = 0, double y = 0);
     void click(Control& target);  // left press and release on the same control
     void activate(Form& form);    // the user brings a window to the front
-    void closeByUser(Form& form); // title-bar close: no handler runs
+    // Title-bar close: no handler runs, unless the screen takes it as one of its own ways on;
+    // with no screen left on view that takes input, the program ends.
+    void closeByUser(Form& form);
 
     // Services for the screens.
     int MsgBox(const std::string& text, int style, const std::string& title);

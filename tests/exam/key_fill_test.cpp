@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bank/answer_key_405.h"
 #include "stand_in_screens.h"
 #include "toolkit/test_program.h"
 
@@ -35,6 +36,23 @@ TEST(ExamKeyFill, ASlotWithoutARowRepeatsThePreviousSlot) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(codes(exam::keyFill(c.numbers, &bank::bangdapan)), c.expected) << c.numbers.front();
+}
+
+// Where a missing row leaves the slot empty, nothing carries over from the slot before; the
+// 405-question key gives each row its digit.
+TEST(ExamKeyFill, ASlotWithoutARowCanBeLeftEmpty) {
+    struct Case {
+        Texts numbers;
+        Texts expected;
+    };
+    const Case cases[] = {
+        {{"2", "0", "406", "x", "", "405"}, {"3/3", "/", "/", "/", "/", "3/4"}},
+        {{"01", " 22 ", "0"}, {"2/3", "4/4", "/"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(codes(exam::keyFill(c.numbers, &bank::bangdapan405_code, exam::MissingKeyRow::leavesTheSlotEmpty)),
+                  c.expected)
+            << c.numbers.front();
 }
 
 TEST(ExamKeyFill, TheGridShowsNoOptionBeyondTheQuestionsCount) {

@@ -12,7 +12,7 @@ const Edition& edition450() {
 
 const Edition& edition405() {
     static const Edition edition{"405", edition405::registerScreens, edition405::kStartScreen,
-                                 {"thi", "ontap"}};
+                                 {"ontap"}};
     return edition;
 }
 

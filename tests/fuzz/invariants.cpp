@@ -7,6 +7,7 @@
 #include "edition405/chonde.h"
 #include "edition405/kiemtra.h"
 #include "edition405/nhapbaodanh.h"
+#include "exam/digit_sheet.h"
 #include "exam/exam_screen.h"
 #include "exam/ketquathi.h"
 #include "exam/thongbao1.h"
@@ -32,17 +33,21 @@ bool wholeNumber(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::optional<int> passMarkOf(const exam::ExamScreen& e) {
+std::optional<int> passMarkOf(const exam::SheetCore& e) {
     for (const exam::PassMark& scorer : e.config.scoring.passMarks)
         if (!scorer.hangxe || e.hangxethi.Caption == scorer.hangxe) return scorer.mark;
     return std::nullopt;
 }
 
-int secondsLeft(const exam::ExamScreen& e) {
+int secondsLeft(const exam::SheetCore& e) {
     return static_cast<int>(tk::Val(e.text2.Caption)) * 60 + static_cast<int>(tk::Val(e.text1.Caption));
 }
 
-bool scored(const exam::ExamScreen& e) { return !e.rightCount.Caption.empty(); }
+bool scored(const exam::SheetCore& e) { return !e.rightCount.Caption.empty(); }
+
+// A sheet stands aside (disabled, or hidden on the 405-question edition) while it waits for
+// its confirmation and once scored; otherwise it is live.
+bool live(const exam::SheetCore& e) { return e.Visible() && e.Enabled; }
 
 std::optional<std::string> noFaultReachedTheTop(const Observation& o) {
     if (o.faults.empty()) return std::nullopt;
@@ -64,9 +69,12 @@ std::optional<std::string> aScreenIsOnViewUntilTheEnd(const Observation& o) {
 
 std::optional<std::string> aScreenOnViewTakesInput(const Observation& o) {
     if (o.program.ended()) return std::nullopt;
-    for (tk::Form* f : o.program.forms())
+    std::string disabled;
+    for (tk::Form* f : o.program.forms()) {
         if (f->Visible() && f->Enabled) return std::nullopt;
-    return "every screen on view is disabled";
+        if (f->Visible()) disabled += " " + f->name;
+    }
+    return "every screen on view is disabled:" + disabled;
 }
 
 std::optional<std::string> theActiveScreenIsOnView(const Observation& o) {
@@ -76,7 +84,7 @@ std::optional<std::string> theActiveScreenIsOnView(const Observation& o) {
 }
 
 std::optional<std::string> oneExamScreenAtATime(const Observation& o) {
-    auto exams = screensOf<exam::ExamScreen>(o.program);
+    auto exams = screensOf<exam::SheetCore>(o.program);
     if (exams.size() <= 1) return std::nullopt;
     return "exam screens " + exams[0]->name + " and " + exams[1]->name + " are loaded together";
 }
@@ -88,7 +96,7 @@ std::optional<std::string> oneResultDialogAtATime(const Observation& o) {
 }
 
 std::optional<std::string> theCountdownShowsMinutesAndSeconds(const Observation& o) {
-    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+    for (exam::SheetCore* e : screensOf<exam::SheetCore>(o.program)) {
         const std::string& minutes = e->text2.Caption;
         const std::string& seconds = e->text1.Caption;
         bool shape = wholeNumber(minutes) && seconds.size() == 2 && wholeNumber(seconds);
@@ -102,7 +110,7 @@ std::optional<std::string> theCountdownShowsMinutesAndSeconds(const Observation&
 // Between two events the clock ticks once a second of virtual time, whatever its phase.
 std::optional<std::string> theCountdownKeepsTime(const Observation& o) {
     long long elapsed = o.clockAfter - o.clockBefore;
-    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+    for (exam::SheetCore* e : screensOf<exam::SheetCore>(o.program)) {
         auto before = std::find_if(o.countdownsBefore.begin(), o.countdownsBefore.end(),
                                    [e](const CountdownReading& r) { return r.screen == e; });
         if (before == o.countdownsBefore.end() || !before->running || !e->Timer1.Enabled) continue;
@@ -114,7 +122,7 @@ std::optional<std::string> theCountdownKeepsTime(const Observation& o) {
 }
 
 std::optional<std::string> theScoreCountsSlots(const Observation& o) {
-    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+    for (exam::SheetCore* e : screensOf<exam::SheetCore>(o.program)) {
         const std::string& right = e->rightCount.Caption;
         if (right.empty() || (wholeNumber(right) && tk::Val(right) <= e->slotCount)) continue;
         return e->name + " counts \"" + right + "\" right of " + std::to_string(e->slotCount);
@@ -123,7 +131,7 @@ std::optional<std::string> theScoreCountsSlots(const Observation& o) {
 }
 
 std::optional<std::string> theVerdictFollowsThePassMark(const Observation& o) {
-    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+    for (exam::SheetCore* e : screensOf<exam::SheetCore>(o.program)) {
         const std::string& right = e->rightCount.Caption;
         const std::string& verdict = e->verdict.Caption;
         if (right.empty() && verdict.empty()) continue;
@@ -136,10 +144,12 @@ std::optional<std::string> theVerdictFollowsThePassMark(const Observation& o) {
     return std::nullopt;
 }
 
-// The count is of the slots whose answer code, as the last scoring left it, is the key's.
+// The count is of the slots whose answer code, as the last scoring left it, is the key's. A
+// digit is the answer itself and may change in review: there the count holds while the
+// result dialog is open.
 std::optional<std::string> theScoreCountsTheRightAnswers(const Observation& o) {
     static const std::string kCodes[] = {"", "1", "2", "3", "4", "12", "23", "34", "13", "14", "124", "123"};
-    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+    for (exam::SheetCore* e : screensOf<exam::SheetCore>(o.program)) {
         const auto codes = std::span(kCodes).first(e->config.scoring.patterns == exam::AnswerPatterns::eleven ? 12 : 10);
         int right = 0;
         for (int slot = 1; slot <= e->slotCount; ++slot) {
@@ -148,7 +158,8 @@ std::optional<std::string> theScoreCountsTheRightAnswers(const Observation& o) {
                 return e->name + " slot " + std::to_string(slot) + " holds the answer code \"" + answer + "\"";
             if (!answer.empty() && answer == e->DA1[slot].Caption) ++right;
         }
-        if (scored(*e) && tk::Val(e->rightCount.Caption) != right)
+        const bool asScored = !dynamic_cast<exam::DigitSheet*>(e) || o.program.existing(e->config.result.dialog);
+        if (scored(*e) && asScored && tk::Val(e->rightCount.Caption) != right)
             return e->name + " counts " + e->rightCount.Caption + " right where " + std::to_string(right) +
                    " codes match";
     }
@@ -156,7 +167,7 @@ std::optional<std::string> theScoreCountsTheRightAnswers(const Observation& o) {
 }
 
 std::optional<std::string> scoringStopsTheCountdown(const Observation& o) {
-    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program))
+    for (exam::SheetCore* e : screensOf<exam::SheetCore>(o.program))
         if (!e->rightCount.Caption.empty() && e->Timer1.Enabled) return e->name + " counts down after scoring";
     return std::nullopt;
 }
@@ -193,11 +204,35 @@ std::optional<std::string> oneQuestionIsCurrent(const Observation& o) {
     return std::nullopt;
 }
 
+// A digit slot holds no answer or one digit, and never a digit above its option count.
+std::optional<std::string> digitAnswersFitTheirQuestion(const Observation& o) {
+    for (exam::DigitSheet* e : screensOf<exam::DigitSheet>(o.program))
+        for (int slot = 1; slot <= e->slotCount; ++slot) {
+            const std::string& answer = e->traloi[slot].Caption;
+            if (answer.empty()) continue;
+            const bool digit = answer.size() == 1 && answer[0] >= '1' && answer[0] <= '4';
+            if (digit && (answer[0] <= '2' || tk::Val(answer) <= tk::Val(e->sodapa[slot].Caption))) continue;
+            return e->name + " slot " + std::to_string(slot) + " holds \"" + answer + "\" of \"" +
+                   e->sodapa[slot].Caption + "\" options";
+        }
+    return std::nullopt;
+}
+
+// Only the picture of the question whose button has the focus is shown.
+std::optional<std::string> oneDigitQuestionIsCurrent(const Observation& o) {
+    for (exam::DigitSheet* e : screensOf<exam::DigitSheet>(o.program))
+        for (int slot = 1; slot <= e->slotCount; ++slot)
+            if (e->Image[slot].Visible != (e->ActiveControl() == &e->cau[slot]))
+                return e->name + " shows the picture of slot " + std::to_string(slot) + " " +
+                       (e->Image[slot].Visible ? "without" : "with") + " the focus on its button";
+    return std::nullopt;
+}
+
 // "THI LẠI" belongs to the review: it shows once a sheet is scored, and a live scored sheet has it.
 std::optional<std::string> theRetakeButtonBelongsToTheReview(const Observation& o) {
-    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+    for (exam::SheetCore* e : screensOf<exam::SheetCore>(o.program)) {
         if (e->thilai.Visible && !scored(*e)) return e->name + " offers THI LẠI before scoring";
-        if (scored(*e) && e->Enabled && !e->thilai.Visible) return e->name + " is live after scoring without THI LẠI";
+        if (scored(*e) && live(*e) && !e->thilai.Visible) return e->name + " is live after scoring without THI LẠI";
     }
     return std::nullopt;
 }
@@ -214,11 +249,11 @@ std::optional<std::string> textBoxesKeepTheirLength(const Observation& o) {
 std::optional<std::string> theResultDialogShowsTheScore(const Observation& o) {
     auto results = screensOf<exam::ketquathi>(o.program);
     if (results.empty()) return std::nullopt;
-    auto exams = screensOf<exam::ExamScreen>(o.program);
+    auto exams = screensOf<exam::SheetCore>(o.program);
     if (exams.size() != 1) return results[0]->name + " is open without its exam screen";
     const exam::ketquathi& d = *results[0];
-    const exam::ExamScreen& e = *exams[0];
-    if (e.rightCount.Caption.empty() || e.Enabled) return d.name + " is open beside " + e.name + " that is not scored";
+    const exam::SheetCore& e = *exams[0];
+    if (e.rightCount.Caption.empty() || live(e)) return d.name + " is open beside " + e.name + " that is not scored";
     std::string wrong = tk::CStr(e.slotCount - tk::Val(d.CAUDUNG2.Caption));
     if (d.CAUDUNG2.Caption != e.rightCount.Caption || d.daurot2.Caption != e.verdict.Caption || d.causai.Caption != wrong)
         return d.name + " shows \"" + d.CAUDUNG2.Caption + "\", \"" + d.causai.Caption + "\", \"" + d.daurot2.Caption +
@@ -226,12 +261,12 @@ std::optional<std::string> theResultDialogShowsTheScore(const Observation& o) {
     return std::nullopt;
 }
 
-std::optional<std::string> theConfirmationWaitsOnADisabledExam(const Observation& o) {
+std::optional<std::string> theConfirmationWaitsOnAnExamSetAside(const Observation& o) {
     auto confirmations = screensOf<exam::thongbao1>(o.program);
     if (confirmations.empty()) return std::nullopt;
-    auto exams = screensOf<exam::ExamScreen>(o.program);
+    auto exams = screensOf<exam::SheetCore>(o.program);
     if (exams.size() != 1) return confirmations[0]->name + " is open without its exam screen";
-    if (exams[0]->Enabled) return confirmations[0]->name + " is open beside " + exams[0]->name + ", enabled";
+    if (live(*exams[0])) return confirmations[0]->name + " is open beside " + exams[0]->name + ", live";
     return std::nullopt;
 }
 
@@ -239,7 +274,7 @@ std::optional<std::string> theConfirmationWaitsOnADisabledExam(const Observation
 // menu's set and width, and their dialogs pick the sheet by that width: the screen that
 // opened a sheet stays loaded, hidden, for as long as the sheet.
 std::optional<std::string> theExamKeepsTheScreenThatOpenedIt(const Observation& o) {
-    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(o.program)) {
+    for (exam::SheetCore* e : screensOf<exam::SheetCore>(o.program)) {
         const std::string opener = e->config.sheet.fixedSet ? e->config.sheet.fixedSet->screen : "nhapbaodanh";
         const tk::Form* screen = o.program.existing(opener);
         if (!screen) return e->name + " is loaded without " + opener;
@@ -363,7 +398,7 @@ constexpr Rule kRules[] = {
     {"the retake button belongs to the review", theRetakeButtonBelongsToTheReview},
     {"text boxes keep their length", textBoxesKeepTheirLength},
     {"the result dialog shows the score", theResultDialogShowsTheScore},
-    {"the confirmation waits on a disabled exam", theConfirmationWaitsOnADisabledExam},
+    {"the confirmation waits on an exam set aside", theConfirmationWaitsOnAnExamSetAside},
     {"the intro hands over once", theIntroHandsOverOnce},
     {"the active menu plays its advertisement", theActiveMenuPlaysItsAdvertisement},
     {"the login asks for one thing at a time", theLoginAsksForOneThingAtATime},
@@ -371,13 +406,15 @@ constexpr Rule kRules[] = {
     {"one study screen at a time", oneStudyScreenAtATime},
     {"the study position names a question", theStudyPositionNamesAQuestion},
     {"study counters never go down", studyCountersNeverGoDown},
+    {"digit answers fit their question", digitAnswersFitTheirQuestion},
+    {"one digit question is current", oneDigitQuestionIsCurrent},
 };
 
 }  // namespace
 
 std::vector<CountdownReading> readCountdowns(const tk::Program& p) {
     std::vector<CountdownReading> out;
-    for (exam::ExamScreen* e : screensOf<exam::ExamScreen>(p)) out.push_back({e, secondsLeft(*e), e->Timer1.Enabled});
+    for (exam::SheetCore* e : screensOf<exam::SheetCore>(p)) out.push_back({e, secondsLeft(*e), e->Timer1.Enabled});
     return out;
 }
 

@@ -22,7 +22,7 @@ void look(const tk::Program& p, Reach& reach) {
         if (dynamic_cast<exam::ketquathi*>(f)) ++reach.scored;
         if (dynamic_cast<study::ontap*>(f) && f->Visible()) ++reach.onReviewMenu;
         if (dynamic_cast<study::StudyScreen*>(f) && f->Visible()) ++reach.studying;
-        auto* e = dynamic_cast<exam::ExamScreen*>(f);
+        auto* e = dynamic_cast<exam::SheetCore*>(f);
         if (e && e->config.sheet.fixedSet && p.existing(e->config.result.dialog)) ++reach.practiceResult;
         if (!e || !e->Visible()) continue;
         ++reach.onExam;

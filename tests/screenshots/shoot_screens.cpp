@@ -45,7 +45,8 @@ void closeEverything(tk::Program& program) {
 
 #ifdef SHOOT_EDITION405
 const char* const kEveryScreen[] = {"flash", "chonde", "nhapbaodanh1", "nhapbaodanh", "kiemtra", "Form1", "password",
-                                    "thutuc", "THITHUCHANH", "socau", "nen", "chodoi", "Form2", "hienketqua"};
+                                    "thutuc", "THITHUCHANH", "socau", "nen", "chodoi", "Form2", "hienketqua", "thi",
+                                    "thongbao1", "ketquathi", "thi2", "thongbao2", "ketquathi2"};
 #else
 const char* const kEveryScreen[] = {"chonde", "nhapbaodanh1", "nhapbaodanh", "Form1", "password", "thutuc",
                                     "THITHUCHANH", "thuchanh2", "nen", "socau", "ontap", "frhoc", "hoca1", "dayluat", "thi",

@@ -146,3 +146,15 @@ TEST_F(ToolkitTest, ClosingTheLastVisibleWindowEndsTheProgram) {
     app.closeByUser(p);
     EXPECT_TRUE(app.ended());
 }
+
+// A disabled screen waits for the screen that disabled it; with that one closed by the user,
+// nothing on view could take input again.
+TEST_F(ToolkitTest, ClosingTheLastScreenThatTakesInputEndsTheProgram) {
+    Panel& p = app.form<Panel>();
+    Other& o = app.form<Other>();
+    p.Show();
+    p.Enabled = false;
+    o.Show();
+    app.closeByUser(o);
+    EXPECT_TRUE(app.ended());
+}
