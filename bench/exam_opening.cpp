@@ -42,7 +42,7 @@ Opening openWithAllPictures(ProgramInWindows& p) {
     tk::Control& loader = exam->ctl(p.roads.exam->pictureLoader);
     while (loader.Enabled) step([&] { p.program.fireTimer(loader); });
     for (const auto& c : exam->controls())
-        if (c->name == p.roads.exam->pictures && c->picture()) opening.paths.push_back(c->picture().path);
+        if (p.roads.exam->isPicture(*c) && c->picture()) opening.paths.push_back(c->picture().path);
     p.program.dispatch([&] { p.program.close(*exam); });
     settle();
     return opening;

@@ -4,6 +4,7 @@
 #include <vector>
 
 namespace tk {
+class Control;
 class Form;
 class Program;
 }  // namespace tk
@@ -17,7 +18,7 @@ struct ExamRoad {
     // Opens an exam screen with nothing else shown, as the login leaves it for its exam.
     tk::Form& (*open)(tk::Program&);
     std::vector<std::string> screens;
-    std::string pictures;       // the picture controls of an exam screen
+    bool (*isPicture)(const tk::Control&);  // the picture controls of an exam screen
     std::string pictureLoader;  // the timer that loads them, switched off after the last batch
     // The candidate goes to question `slot` (1 to questions), which shows its picture.
     void (*goToQuestion)(tk::Form& exam, int slot);
@@ -52,6 +53,9 @@ struct ProgramRoads {
 
 const ProgramRoads& roads450();
 const ProgramRoads& roads405();
+
+// The candidate clicks the question button of `slot`, as on the exam screens of both programs.
+void clickQuestionButton(tk::Form& exam, int slot);
 
 // The exam screen of the road when it is shown; nullptr otherwise.
 tk::Form* shownExamScreen(const ExamRoad& road, tk::Program& app);

@@ -27,7 +27,7 @@ tk::Form& openTheWideExam(tk::Program& app) {
     return *app.existing("thib");
 }
 
-void goToQuestion(tk::Form& exam, int slot) { exam.app.click(exam.ctl("cau" + tk::CStr(slot))); }
+bool isPicture(const tk::Control& c) { return c.name == "anh"; }
 
 // The review menu opens the study screen at its start position.
 void openTheStudy(tk::Program& app) {
@@ -49,9 +49,9 @@ const ProgramRoads& roads450() {
                                     .exam = ExamRoad{.fromTheMenu = logInFromTheMenu,
                                                      .open = openTheWideExam,
                                                      .screens = {"thi", "thib"},
-                                                     .pictures = "anh",
+                                                     .isPicture = isPicture,
                                                      .pictureLoader = "Timer3",
-                                                     .goToQuestion = goToQuestion,
+                                                     .goToQuestion = clickQuestionButton,
                                                      .questions = 30},
                                     .study = StudyRoad{.fromTheMenu = openTheStudy,
                                                        .screen = study::frhoc::kName,
