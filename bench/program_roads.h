@@ -56,6 +56,8 @@ const ProgramRoads& roads405();
 
 // The candidate clicks the question button of `slot`, as on the exam screens of both programs.
 void clickQuestionButton(tk::Form& exam, int slot);
+// The learner presses and releases the forward arrow of a study screen with the mouse.
+void pressForwardArrow(tk::Form& study);
 
 // The exam screen of the road when it is shown; nullptr otherwise.
 tk::Form* shownExamScreen(const ExamRoad& road, tk::Program& app);

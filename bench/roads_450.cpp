@@ -35,9 +35,6 @@ void openTheStudy(tk::Program& app) {
     app.dispatch([&] { app.form(study::frhoc::kName).Show(); });
 }
 
-// The forward arrow, pressed and released with the mouse.
-void turnPage(tk::Form& screen) { screen.app.click(screen.ctl("nuttien")); }
-
 }  // namespace
 
 const ProgramRoads& roads450() {
@@ -56,7 +53,7 @@ const ProgramRoads& roads450() {
                                     .study = StudyRoad{.fromTheMenu = openTheStudy,
                                                        .screen = study::frhoc::kName,
                                                        .picture = "cauhoi",
-                                                       .turnPage = turnPage}};
+                                                       .turnPage = pressForwardArrow}};
     return roads;
 }
 
