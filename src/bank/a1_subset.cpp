@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "bank/position_table.h"
+
 namespace bank {
 namespace {
 
@@ -21,9 +23,6 @@ constexpr std::array<int, kA1SubsetSize> kBocauA1{
 
 std::span<const int, kA1SubsetSize> bocauA1() noexcept { return kBocauA1; }
 
-std::optional<int> bocauA1(int position) noexcept {
-    if (position < 1 || position > kA1SubsetSize) return std::nullopt;
-    return kBocauA1[static_cast<std::size_t>(position - 1)];
-}
+std::optional<int> bocauA1(int position) noexcept { return atPosition(kBocauA1, position); }
 
 }  // namespace bank

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "bank/position_table.h"
+
 namespace bank {
 namespace {
 
@@ -15,9 +17,6 @@ constexpr std::array<int, kSongCount> kSeconds{
 
 }  // namespace
 
-std::optional<int> bangnhac(int song) noexcept {
-    if (song < 0 || song >= kSongCount) return std::nullopt;
-    return kSeconds[static_cast<std::size_t>(song)];
-}
+std::optional<int> bangnhac(int song) noexcept { return atPosition(kSeconds, song, 0); }
 
 }  // namespace bank

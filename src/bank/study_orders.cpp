@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "bank/position_table.h"
+
 namespace bank {
 namespace {
 
@@ -39,17 +41,12 @@ constexpr std::array<int, kQuickOrderSize> kThutuhocnhanh{
     /* 121 */ 83, 74, 66, 71, 72, 64, 60, 91, 92, 43, 90, 89, 135, 76, 77,
 };
 
-template <std::size_t N> std::optional<int> at(const std::array<int, N>& order, int position) noexcept {
-    if (position < 1 || position > static_cast<int>(N)) return std::nullopt;
-    return order[static_cast<std::size_t>(position - 1)];
-}
-
 }  // namespace
 
 std::span<const int, kSchoolOrderSize> theotailieu() noexcept { return kTheotailieu; }
-std::optional<int> theotailieu(int position) noexcept { return at(kTheotailieu, position); }
+std::optional<int> theotailieu(int position) noexcept { return atPosition(kTheotailieu, position); }
 
 std::span<const int, kQuickOrderSize> thutuhocnhanh() noexcept { return kThutuhocnhanh; }
-std::optional<int> thutuhocnhanh(int position) noexcept { return at(kThutuhocnhanh, position); }
+std::optional<int> thutuhocnhanh(int position) noexcept { return atPosition(kThutuhocnhanh, position); }
 
 }  // namespace bank

@@ -6,6 +6,7 @@
 #include "edition405/kiemtra.h"
 #include "edition405/nhapbaodanh.h"
 #include "edition405/register_exam_screens.h"
+#include "edition405/register_study_screens.h"
 #include "edition405/side_screens.h"
 #include "edition405/codeless_screens.h"
 
@@ -21,6 +22,7 @@ void registerScreens(tk::Program& app) {
     app.registerScreen<Form2>();
     registerSharedScreens(app);
     registerExamScreens(app);
+    registerStudyScreens(app);
 }
 
 }  // namespace edition405

@@ -18,14 +18,6 @@ constexpr tk::Color kHintBack = 0x0080FFFF;
 constexpr tk::Font kFont = kStudyFont;
 constexpr tk::Font kSmall = kStudySmallFont;
 
-// The 405-row key read as the study screens read a key: the digit as the answer code.
-std::optional<bank::KeyEntry> bangdapan405(int question) noexcept {
-    static constexpr std::string_view kDigits[] = {"", "1", "2", "3", "4"};
-    std::optional<bank::KeyEntry405> row = bank::bangdapan405(question);
-    if (!row) return std::nullopt;
-    return bank::KeyEntry{kDigits[row->option], row->options};
-}
-
 constexpr StudyOrder kQuickOrder{.question = bank::thutuhocnhanh, .positions = bank::kQuickOrderSize};
 constexpr ModeOrder kOrder[] = {{.mode = nullptr, .order = &kQuickOrder, .tailieu = std::nullopt}};
 
@@ -98,11 +90,12 @@ constexpr StudyConfig kQuickStudy{
     .start = Start::AtFirstPosition,
     .openingOrder = kOrder,
     .pagingOrder = kOrder,
-    .key = &bangdapan405,
+    .key = &bank::bangdapan405_code,
     .answers = Answers::OneDigit,
     .boxClick = BoxClick::TicksOnly,
     .background = Background::LeavesTheBoxes,
     .noAnswerNotice = " ban chua tra loi cau hoi - nhan so 1->4 tren ban phim de tra loi ",
+    .answerPicture = kAnswerPictureOfEveryCheck,
     .back = {.closesReviewMenu = false, .restartsAdvert = true},
     .escape = {.closesReviewMenu = false, .restartsAdvert = false},
     .afterCheck = AfterCheck::ShowsTheHint,

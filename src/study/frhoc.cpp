@@ -36,6 +36,7 @@ constexpr StudyConfig kBankStudy{
     .boxClick = BoxClick::TicksAndLights,
     .background = Background::LeavesTheBoxes,
     .noAnswerNotice = kNoTickNotice,
+    .answerPicture = kAnswerPictureOfEveryCheck,
     .back = kLeavingTheReviewMenu,
     .escape = kLeavingTheReviewMenu,
     .afterCheck = AfterCheck::Nothing,

@@ -34,6 +34,7 @@ constexpr StudyConfig kA1Study{
     .boxClick = BoxClick::TicksOnly,
     .background = Background::ResetsTheBoxes,
     .noAnswerNotice = kNoTickNotice,
+    .answerPicture = kAnswerPictureOfEveryCheck,
     .back = kLeavingTheReviewMenu,
     .escape = kLeavingTheReviewMenu,
     .afterCheck = AfterCheck::Nothing,

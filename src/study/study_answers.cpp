@@ -77,21 +77,23 @@ bool StudyScreen::nothingAnswered() const {
 }
 
 // Every check counts, an empty one too. The answer code is formed from the ticks as they are
-// now; every step that fails is skipped.
+// now; a typed digit is looked for before the key is read again. Every step that fails is skipped.
 void StudyScreen::tinhdiem_Click() {
-    tk::skipOnError([&] { countCheck(demcaulam); }, [&] { napdapanhoc(); });
+    bool digit = config.answers == Answers::OneDigit;
+    tk::skipOnError([&] { countCheck(demcaulam); }, [&] { if (!digit) napdapanhoc(); });
     if (nothingAnswered()) {
         app.MsgBox(config.noAnswerNotice, kCancelTryContinue, kTitle);
         return;
     }
     tk::skipOnError(
+        [&] { if (digit) napdapanhoc(); },
         [&] {
-            if (config.answers == Answers::OneDigit) return;
+            if (digit) return;
             std::array<int, 4> ticks{};
             for (int box = 1; box <= 4; ++box) ticks[static_cast<size_t>(box - 1)] = traloib[box].Caption == "X";
             traloi.Caption = exam::answerCode(ticks, exam::AnswerPatterns::nine);
         },
-        [&] { cauhoi.LoadPicture("\\image\\image2\\" + nhancauso.Caption + ".jpg"); },
+        [&] { if (config.answerPicture.after == ShownAfter::EveryCheck) showAnswerPicture(); },
         [&] { judge(); },
         [&] { causai.Caption = tk::CStr(tk::CInt(demcaulam.Caption) - tk::CInt(tongdiem.Caption)); },
         [&] { if (config.answers == Answers::TickBoxes) nhanhd1.Visible = false; },
@@ -115,6 +117,12 @@ void StudyScreen::judge() {
     nhansai.Visible = dapanhoc.Visible = true;
     traloi.BackColor = kAnswerWrong;
     lbldapan.Visible = true;
+    if (config.answerPicture.after == ShownAfter::WrongCheck) showAnswerPicture();
+}
+
+// A picture that does not load leaves the question picture on show.
+void StudyScreen::showAnswerPicture() {
+    cauhoi.LoadPicture(config.answerPicture.folder + nhancauso.Caption + ".jpg");
 }
 
 // The correct boxes of the key turn green; a question without a key row marks none.

@@ -30,6 +30,16 @@ enum class Answers {
 
 enum class BoxClick { TicksAndLights, TicksOnly };
 
+// The picture that a completed check puts in place of the question picture: the answer
+// picture of the question's number in `folder`, after every check or after a wrong one only.
+enum class ShownAfter { EveryCheck, WrongCheck };
+struct AnswerPicture {
+    const char* folder;
+    ShownAfter after;
+};
+inline constexpr AnswerPicture kAnswerPictureOfEveryCheck{.folder = "\\image\\image2\\",
+                                                          .after = ShownAfter::EveryCheck};
+
 // What the mouse on the screen's background does to the answer boxes' colours.
 enum class Background { LeavesTheBoxes, ResetsTheBoxes };
 
@@ -51,6 +61,7 @@ struct StudyConfig {
     BoxClick boxClick;
     Background background;
     const char* noAnswerNotice;
+    AnswerPicture answerPicture;
     RoadBack back;    // "Trở về "
     RoadBack escape;  // Esc, confirmed
     AfterCheck afterCheck;  // the quick-study hint of the position

@@ -19,8 +19,10 @@ void StudyScreen::turnPage(int step) {
     int ring = ringOf(config.pagingOrder);
     tk::skipOnError(
         [&] {
-            if (step < 0 && (position.empty() || tk::Val(position) < 1)) position = tk::CStr(ring);
-            if (step > 0 && (position.empty() || tk::Val(position) > ring)) position = "1";
+            // A position the paging order does not hold (the quick-study screen opened in the
+            // book's order) also comes back onto the ring.
+            if (position.empty() || tk::Val(position) < 1 || tk::Val(position) > ring)
+                position = step < 0 ? tk::CStr(ring) : "1";
         },
         [&] { cautheosach.Caption = position; },
         [&] { mapPosition(config.pagingOrder); },

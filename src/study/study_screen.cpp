@@ -4,7 +4,6 @@
 
 #include "bank/answer_key.h"
 #include "shell/chonde.h"
-#include "study/ontap.h"
 #include "study/start_position.h"
 
 namespace study {
@@ -71,25 +70,25 @@ void StudyScreen::Form_Load() {
                     [&] { tongdiem.Caption = "0"; },
                     [&] { showTimeOfDay(); },
                     [&] { nhanhd1.Visible = nhanhd2.Visible = true; },
-                    [&] { app.form<ontap>().Hide(); },
+                    [&] { app.form("ontap").Hide(); },
                     [&] { if (dongho) dongho->setMovie(app.programFolder() + "\\image\\DONGHO.SWF"); },
                     [&] { fitBoxesToOptionCount(); });
 }
 
 // The review menu's start as its leading number; a start that is not a whole number of the
-// ring's positions opens position 1.
+// ring's positions opens position 1. The review menu is read by name, as each edition has its own.
 void StudyScreen::takeStart() {
     if (config.start == Start::AtFirstPosition) {
         cautheosach.Caption = "1";
         return;
     }
-    std::string start = app.form<ontap>().socauhoi.Text();
+    std::string start = app.form("ontap").ctl("socauhoi").Text();
     cautheosach.Caption = startNamesAPosition(start, ringOf(config.openingOrder)) ? tk::CStr(tk::Val(start)) : "1";
 }
 
 const ModeOrder* StudyScreen::orderOf(std::span<const ModeOrder> orders) const {
     for (const ModeOrder& o : orders)
-        if (!o.mode || app.form<ontap>().tailieuon.Caption == o.mode) return &o;
+        if (!o.mode || app.form("ontap").ctl("tailieuon").Caption == o.mode) return &o;
     return nullptr;
 }
 
@@ -132,9 +131,9 @@ void StudyScreen::thoat_Click() { app.end(); }
 // The screen closes first; the rest of the road still runs.
 void StudyScreen::takeRoad(const RoadBack& road) {
     Close();
-    if (road.closesReviewMenu) app.close<ontap>();
+    if (road.closesReviewMenu) app.close("ontap");
     if (road.restartsAdvert) shell::backToMenu(app);
-    else app.form<shell::chonde>().Show();
+    else app.form("chonde").Show();
 }
 
 }  // namespace study

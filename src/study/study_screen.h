@@ -110,6 +110,7 @@ private:
     void typeDigit(int digit);
     bool nothingAnswered() const;
     void judge();
+    void showAnswerPicture();
     void markKey();
     void countCheck(tk::Control& counter);
 

@@ -6,13 +6,12 @@
 namespace fuzz {
 
 const Edition& edition450() {
-    static const Edition edition{"450", edition450::registerScreens, edition450::kStartScreen, {}};
+    static const Edition edition{"450", edition450::registerScreens, edition450::kStartScreen};
     return edition;
 }
 
 const Edition& edition405() {
-    static const Edition edition{"405", edition405::registerScreens, edition405::kStartScreen,
-                                 {"ontap"}};
+    static const Edition edition{"405", edition405::registerScreens, edition405::kStartScreen};
     return edition;
 }
 

@@ -12,9 +12,6 @@ struct Edition {
     const char* word;  // as --edition takes it
     void (*registerScreens)(tk::Program&);
     const char* startScreen;
-    // Screens it opens by name that later work builds: opening one ends that handler, as any
-    // failing handler does, and the program goes on where it was.
-    std::vector<std::string> notBuiltYet;
 };
 
 const Edition& edition450();

@@ -69,9 +69,6 @@ std::string describe(const Event& e) {
         case Action::Activate: return "activate " + e.form;
         case Action::CloseByUser: return "close " + e.form + " by its title bar";
         case Action::Advance: return "advance " + std::to_string(e.ms) + " ms";
-        case Action::ChooseSet:
-            return std::string("choose class ") + (e.character ? "A1" : "B") + " practice set " +
-                   std::to_string(e.keyCode) + " on the review menu";
     }
     return {};
 }
@@ -90,7 +87,7 @@ std::optional<Event> parse(const std::string& line) {
     int action = 0;
     in >> action >> e.form >> e.x >> e.y >> e.button >> e.keyCode >> e.shift >> e.character >> e.ms;
     if (!(in >> e.target >> e.queued)) return std::nullopt;
-    if (action < 0 || action > static_cast<int>(Action::ChooseSet)) return std::nullopt;
+    if (action < 0 || action > static_cast<int>(Action::Advance)) return std::nullopt;
     e.action = static_cast<Action>(action);
     if (e.form == "-") e.form.clear();
     if (e.target == "-") e.target.clear();

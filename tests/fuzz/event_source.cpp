@@ -51,8 +51,6 @@ Event EventSource::next(const Session& session) {
 Event EventSource::fresh(const Session& session) {
     if (session.heldButton() && chance(0.45)) return release(session);
     if (session.program().ended() || onView(session.program()).empty()) return chance(0.5) ? key() : advance();
-    if (const tk::Form* review = session.program().existing("ontap"); review && review->Visible() && chance(0.15))
-        return chooseSet();
     int r = below(100);
     if (r < 30) return key();
     if (r < 72) return mouse(session);
@@ -181,14 +179,6 @@ Event EventSource::advance() {
     else if (r < 97) e.ms = 5000 + below(115000);
     else e.ms = 120000 + below(25 * 60000 - 120000 + 1);
     return e;
-}
-
-// Mostly a set that exists; now and then a number that names none.
-Event EventSource::chooseSet() {
-    const bool a1 = chance(0.4);
-    const int sets = a1 ? 8 : 15;
-    return Event{.action = Action::ChooseSet, .form = "ontap", .keyCode = chance(0.9) ? 1 + below(sets) : sets + 1,
-                 .character = a1 ? 1 : 0};
 }
 
 }  // namespace fuzz

@@ -8,8 +8,7 @@
 namespace fuzz {
 
 // Makes random input from what the session has on view: keys a candidate may press, the
-// mouse on controls and anywhere on the screens, time from a few ms to 25 minutes, and the
-// review menu's choice of a practice set.
+// mouse on controls and anywhere on the screens, and time from a few ms to 25 minutes.
 class EventSource {
 public:
     explicit EventSource(std::uint64_t seed);
@@ -22,7 +21,6 @@ private:
     Event press(const tk::Form& form);
     Event release(const Session& session);
     Event advance();
-    Event chooseSet();
     int below(int n);
     bool chance(double p);
 

@@ -1,5 +1,6 @@
 #include "runs.h"
 
+#include "edition405/ontap405.h"
 #include "event_source.h"
 #include "exam/exam_screen.h"
 #include "exam/ketquathi.h"
@@ -20,7 +21,8 @@ void look(const tk::Program& p, Reach& reach) {
     for (tk::Form* f : p.forms()) {
         if (dynamic_cast<exam::thongbao1*>(f)) ++reach.confirming;
         if (dynamic_cast<exam::ketquathi*>(f)) ++reach.scored;
-        if (dynamic_cast<study::ontap*>(f) && f->Visible()) ++reach.onReviewMenu;
+        bool reviewMenu = dynamic_cast<study::ontap*>(f) || dynamic_cast<edition405::ontap*>(f);
+        if (reviewMenu && f->Visible()) ++reach.onReviewMenu;
         if (dynamic_cast<study::StudyScreen*>(f) && f->Visible()) ++reach.studying;
         auto* e = dynamic_cast<exam::SheetCore*>(f);
         if (e && e->config.sheet.fixedSet && p.existing(e->config.result.dialog)) ++reach.practiceResult;

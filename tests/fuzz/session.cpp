@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "toolkit/errors.h"
-#include "toolkit/values.h"
 
 namespace fuzz {
 namespace {
@@ -56,18 +55,11 @@ void Session::start() {
     t_->machine.rnd = [this] { return std::ldexp(static_cast<double>(machineRandom_() >> 11), -53); };
     t_->messages.whileOpen = [this] { answerMessageBox(); };
     t_->program.setFailureObserver([this](const std::exception& e) {
-        if (!failureByDesign(e) && !opensAScreenNotBuiltYet(e)) faults_.push_back(e.what());
+        if (!failureByDesign(e)) faults_.push_back(e.what());
     });
     held_ = 0;
     edition_.registerScreens(t_->program);
     t_->program.dispatch([this] { t_->program.form(edition_.startScreen).Show(); });
-}
-
-bool Session::opensAScreenNotBuiltYet(const std::exception& e) const {
-    if (!dynamic_cast<const tk::Error*>(&e)) return false;
-    for (const std::string& name : edition_.notBuiltYet)
-        if (std::string(e.what()) == "No screen named " + name) return true;
-    return false;
 }
 
 // A modal box lets timers run while it waits, as the event loop under it does.
@@ -160,27 +152,7 @@ void Session::deliver(const Event& e) {
         case Action::Advance:
             advance(e.ms);
             return;
-        case Action::ChooseSet:
-            if (tk::Form* review = onView(e.form); review && review->Enabled) chooseSet(*review, e);
-            return;
     }
-}
-
-// As the review menu's set choices do: the set into `dethi`; class B shows the layout of the
-// menu's width and then hides the menu, class A1 hides it first and gives question 1 the focus.
-void Session::chooseSet(tk::Form& review, const Event& e) {
-    tk::Program& app = t_->program;
-    app.dispatch([&] {
-        review.ctl("dethi").setText(std::to_string(e.keyCode));
-        if (e.character) {
-            review.Hide();
-            app.form("thi2A1").Show();
-            tk::skipOnError([&] { app.form("thi2A1").ctl("cau1").SetFocus(); });
-        } else {
-            app.form(tk::Val(review.ctl("chieux").Caption) == 800 ? "thi2" : "THI2B").Show();
-            review.Hide();
-        }
-    });
 }
 
 }  // namespace fuzz

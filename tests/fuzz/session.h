@@ -38,10 +38,8 @@ public:
 private:
     void start();
     void deliver(const Event& e);
-    void chooseSet(tk::Form& review, const Event& e);
     tk::Form* onView(const std::string& name) const;
     void answerMessageBox();
-    bool opensAScreenNotBuiltYet(const std::exception& e) const;
     void advance(long long ms);
 
     std::string folder_;

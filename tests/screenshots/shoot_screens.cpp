@@ -46,7 +46,8 @@ void closeEverything(tk::Program& program) {
 #ifdef SHOOT_EDITION405
 const char* const kEveryScreen[] = {"flash", "chonde", "nhapbaodanh1", "nhapbaodanh", "kiemtra", "Form1", "password",
                                     "thutuc", "THITHUCHANH", "socau", "nen", "chodoi", "Form2", "hienketqua", "thi",
-                                    "thongbao1", "ketquathi", "thi2", "thongbao2", "ketquathi2"};
+                                    "thongbao1", "ketquathi", "thi2", "thongbao2", "ketquathi2", "ontap",
+                                    "frhoc", "dayluat"};
 #else
 const char* const kEveryScreen[] = {"chonde", "nhapbaodanh1", "nhapbaodanh", "Form1", "password", "thutuc",
                                     "THITHUCHANH", "thuchanh2", "nen", "socau", "ontap", "frhoc", "hoca1", "dayluat", "thi",
@@ -96,6 +97,8 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
+        // The window manager frames and places a window in its own time; a loaded machine is slow.
+        for (int waited = 0; !liesOnTheScreen(*window) && waited < 3000; waited += 100) wait(100);
         if (!liesOnTheScreen(*window)) {
             QRect f = window->frameGeometry();
             std::fprintf(stderr, "%s: window at %d,%d, %d x %d, leaves the screen\n", name.c_str(), f.x(), f.y(),

@@ -77,12 +77,18 @@ bool ScreenWindow::event(QEvent* e) {
     return QWidget::event(e);
 }
 
-// A moment after the window first shows, its frame is kept on the screen: only then does the
-// window manager tell how large the frame is, and it sends no event when it does.
+// Once the window first shows, its frame is kept on the screen until the window manager has
+// told how large the frame is (it sends no event when it does), or for three seconds.
 void ScreenWindow::settleOnScreen(QEvent* e) {
     if (e->type() != QEvent::Show || shownBefore_) return;
     shownBefore_ = true;
-    for (int ms : {50, 200, 500, 1000}) QTimer::singleShot(ms, this, [this] { bringOntoScreen(*this); });
+    auto* poll = new QTimer(this);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, this, [this, poll, ticks = 0]() mutable {
+        bringOntoScreen(*this);
+        if (frameGeometry() != geometry() || ++ticks == 60) poll->deleteLater();
+    });
+    poll->start();
 }
 
 ScreenWindow* ScreenWindow::windowOf(const Form* form) {
