@@ -1,6 +1,8 @@
 // The roads of the 405-question program, which starts on its intro.
 #include "edition405/chonde.h"
+#include "edition405/ontap405.h"
 #include "edition405/register_screens.h"
+#include "edition405/study405.h"
 #include "edition405/thi.h"
 #include "program_roads.h"
 #include "toolkit/form.h"
@@ -39,6 +41,13 @@ tk::Form& openTheExam(tk::Program& app) {
 
 bool isPicture(const tk::Control& c) { return c.name.rfind("Image", 0) == 0; }
 
+// The review button opens the review menu, whose study button opens the study screen at the
+// start the menu holds.
+void openTheStudy(tk::Program& app) {
+    app.click(app.form(edition405::chonde::kName).ctl("Command2"));
+    app.click(app.form(edition405::ontap::kName).ctl("hoc"));
+}
+
 }  // namespace
 
 const ProgramRoads& roads405() {
@@ -54,7 +63,10 @@ const ProgramRoads& roads405() {
                                                      .pictureLoader = "Timer3",
                                                      .goToQuestion = clickQuestionButton,
                                                      .questions = 30},
-                                    .study = std::nullopt};
+                                    .study = StudyRoad{.fromTheMenu = openTheStudy,
+                                                       .screen = edition405::frhoc::kName,
+                                                       .picture = "cauhoi",
+                                                       .turnPage = pressForwardArrow}};
     return roads;
 }
 
