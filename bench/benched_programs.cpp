@@ -6,6 +6,7 @@ namespace bench {
 const std::vector<BenchedProgram>& benchedPrograms() {
     static const std::vector<BenchedProgram> programs{
         {roads450(), VELOMAR_ORVANNE_FOLDER, VELOMAR_ORVANNE_PROBE},
+        {roads405(), VELOMAR_FOLDER, VELOMAR_PROBE},
     };
     return programs;
 }

@@ -23,22 +23,39 @@ constexpr double kMemoryAboveBareMiB = 25;
 const Platform kPlatforms[] = {Platform::XServer, Platform::Offscreen};
 
 double startSeconds(const ChildRun& run) { return static_cast<double>(run.at("first_paint_ns") - run.startNs) / 1e9; }
+double startScreenSeconds(const ChildRun& run) {
+    return static_cast<double>(run.at("start_screen_paint_ns") - run.startNs) / 1e9;
+}
 double peakMiB(const ChildRun& run) { return static_cast<double>(run.at("peak_rss_kb")) / 1024; }
 
-// Start-up runs from the launch to the end of the first paint; the first pair, not counted,
+// Start-up runs from the launch to the end of the menu's first paint; a program that starts on
+// another screen is taken to its menu as soon as that screen is painted. The first pair, not counted,
 // fills the file and font caches as any earlier start of a program would have.
 void startUp(benchmark::State& state, const BenchedProgram* benched, Platform platform) {
     for (auto _ : state) {
         try {
+            std::vector<double> startScreens;
             PairedFigures f = pairedRuns(
-                kStartPairs, [&] { return startSeconds(runChild(benched->probe, platform, {"start-up"})); },
+                kStartPairs,
+                [&] {
+                    ChildRun run = runChild(benched->probe, platform, {"start-up"});
+                    if (benched->roads.toTheMenu) startScreens.push_back(startScreenSeconds(run));
+                    return startSeconds(run);
+                },
                 [&] { return startSeconds(runChild(kBareWindow, platform)); });
             state.SetIterationTime(f.figure);
             state.counters["floor_ms"] = f.floor * 1e3;
             state.counters["ratio"] = f.ratio;
+            std::string note;
+            if (!startScreens.empty()) {
+                char text[160];
+                std::snprintf(text, sizeof text, "its start screen %s painted after %.1f ms (median), then skipped",
+                              benched->roads.startScreen.c_str(), median(startScreens) * 1e3);
+                note = text;
+            }
             recordGoal({benched->roads.name + ": start-up to the painted menu / bare window with a line of text (" +
                             platformName(platform) + ")",
-                        "ms", f.figure * 1e3, f.floor * 1e3, f.ratio, 1.1, ""});
+                        "ms", f.figure * 1e3, f.floor * 1e3, f.ratio, 1.1, note});
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
         }
@@ -92,12 +109,14 @@ void registerChildPrograms(const BenchedProgram& benched) {
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
-        for (const char* screen : {"exam", "study"})
+        for (const char* screen : {"exam", "study"}) {
+            if (screen == std::string("exam") ? !benched.roads.exam : !benched.roads.study) continue;
             benchmark::RegisterBenchmark((name + "/left_alone/" + screen + "/" + where).c_str(), leftAlone, &benched,
                                          std::string(screen), platform)
                 ->UseManualTime()
                 ->Iterations(1)
                 ->Unit(benchmark::kSecond);
+        }
     }
 }
 

@@ -38,11 +38,11 @@ Opening openWithAllPictures(ProgramInWindows& p) {
         opening.seconds += s;
         opening.longestStepSeconds = std::max(opening.longestStepSeconds, s);
     };
-    step([&] { exam = &p.roads.openTheExam(p.program); });
-    tk::Control& loader = exam->ctl(p.roads.pictureLoader);
+    step([&] { exam = &p.roads.exam->open(p.program); });
+    tk::Control& loader = exam->ctl(p.roads.exam->pictureLoader);
     while (loader.Enabled) step([&] { p.program.fireTimer(loader); });
     for (const auto& c : exam->controls())
-        if (c->name == p.roads.examPictures && c->picture()) opening.paths.push_back(c->picture().path);
+        if (p.roads.exam->isPicture(*c) && c->picture()) opening.paths.push_back(c->picture().path);
     p.program.dispatch([&] { p.program.close(*exam); });
     settle();
     return opening;
@@ -90,6 +90,7 @@ void openExamScreen(benchmark::State& state, const BenchedProgram* benched) {
 }  // namespace
 
 void registerExamOpening(const BenchedProgram& benched) {
+    if (!benched.roads.exam) return;
     benchmark::RegisterBenchmark((benched.roads.name + "/exam_screen_opened_with_its_pictures").c_str(), openExamScreen,
                                  &benched)
         ->UseManualTime()

@@ -1,5 +1,7 @@
 // A program under benchmark, started as a user starts it and watched from inside:
-//   probe start-up              leaves once its main menu has been painted
+//   probe start-up              leaves once its main menu has been painted; a program that
+//                               starts on another screen is taken to the menu as soon as
+//                               that screen has been painted
 //   probe idle exam|study S     takes the road to an exam screen (waiting for all its pictures,
 //                               then looking at every question, back to the first) or to the
 //                               study screen, lets it settle, then leaves it alone for S seconds
@@ -48,8 +50,8 @@ void leaveAlone(int seconds) {
 void onceThePicturesAreIn(tk::Program& app, std::function<void(tk::Form&)> then) {
     auto* poll = new QTimer(QCoreApplication::instance());
     QObject::connect(poll, &QTimer::timeout, [poll, &app, then] {
-        tk::Form* exam = bench::shownExamScreen(roads(), app);
-        if (!exam || exam->ctl(roads().pictureLoader).Enabled) return;
+        tk::Form* exam = bench::shownExamScreen(*roads().exam, app);
+        if (!exam || exam->ctl(roads().exam->pictureLoader).Enabled) return;
         poll->stop();
         poll->deleteLater();
         then(*exam);
@@ -63,9 +65,9 @@ void lookAtEveryQuestion(tk::Form& exam, std::function<void()> then) {
     auto* poll = new QTimer(QCoreApplication::instance());
     auto looked = std::make_shared<int>(0);
     QObject::connect(poll, &QTimer::timeout, [poll, &exam, looked, then] {
-        const int questions = roads().examQuestions;
+        const int questions = roads().exam->questions;
         const int slot = *looked + 2 <= questions ? *looked + 2 : 1;
-        roads().goToQuestion(exam, slot);
+        roads().exam->goToQuestion(exam, slot);
         if (++*looked < questions) return;
         poll->stop();
         poll->deleteLater();
@@ -81,30 +83,43 @@ void takeTheRoad(tk::Program& app) {
     }
     bool ok = false;
     const int seconds = argument(3).toInt(&ok);
-    if (argument(1) != "idle" || !ok || seconds <= 0) {
+    const bool exam = argument(2) == "exam" && roads().exam, study = argument(2) == "study" && roads().study;
+    if (argument(1) != "idle" || !(exam || study) || !ok || seconds <= 0) {
         qCritical("usage: probe start-up | probe idle exam|study SECONDS");
         return QCoreApplication::exit(2);
     }
-    if (argument(2) == "exam") {
-        roads().toTheExam(app);
+    if (exam) {
+        roads().exam->fromTheMenu(app);
         onceThePicturesAreIn(app, [seconds](tk::Form& exam) {
             lookAtEveryQuestion(exam, [seconds] { leaveAlone(seconds); });
         });
     } else {
-        roads().toTheStudy(app);
+        roads().study->fromTheMenu(app);
         leaveAlone(seconds);
     }
 }
 
-void watchForTheMenu() {
-    auto menu = std::make_shared<tk::ScreenWindow*>(nullptr);
-    auto isTheMenu = [menu](QObject* target) {
+// Calls `then` with the screen once the first window showing a screen of that name has been painted.
+void afterFirstPaintOf(const std::string& screen, std::function<void(tk::Form&)> then) {
+    auto painted = std::make_shared<tk::ScreenWindow*>(nullptr);
+    auto showsTheScreen = [painted, screen](QObject* target) {
         auto* window = dynamic_cast<tk::ScreenWindow*>(target);
-        if (!window || !window->form() || window->form()->name != roads().startScreen) return false;
-        *menu = window;
+        if (!window || !window->form() || window->form()->name != screen) return false;
+        *painted = window;
         return true;
     };
-    bench::afterFirstPaint(isTheMenu, [menu] { takeTheRoad((*menu)->form()->app); });
+    bench::afterFirstPaint(showsTheScreen, [painted, then] { then(*(*painted)->form()); });
+}
+
+void watchForTheMenu() {
+    const bench::ProgramRoads& r = roads();
+    auto takeTheRoadFromTheMenu = [](tk::Form& menu) { takeTheRoad(menu.app); };
+    if (!r.toTheMenu) return afterFirstPaintOf(r.menu, takeTheRoadFromTheMenu);
+    afterFirstPaintOf(r.startScreen, [takeTheRoadFromTheMenu](tk::Form& start) {
+        bench::report("start_screen_paint_ns", bench::monotonicNs());
+        afterFirstPaintOf(roads().menu, takeTheRoadFromTheMenu);
+        roads().toTheMenu(start);
+    });
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ tk::Form& openTheWideExam(tk::Program& app) {
     return *app.existing("thib");
 }
 
-void goToQuestion(tk::Form& exam, int slot) { exam.app.click(exam.ctl("cau" + tk::CStr(slot))); }
+bool isPicture(const tk::Control& c) { return c.name == "anh"; }
 
 // The review menu opens the study screen at its start position.
 void openTheStudy(tk::Program& app) {
@@ -35,33 +35,26 @@ void openTheStudy(tk::Program& app) {
     app.dispatch([&] { app.form(study::frhoc::kName).Show(); });
 }
 
-// The forward arrow, pressed and released with the mouse.
-void turnPage(tk::Form& screen) { screen.app.click(screen.ctl("nuttien")); }
-
 }  // namespace
 
 const ProgramRoads& roads450() {
     static const ProgramRoads roads{.name = "VelomarOrvanne",
                                     .registerScreens = edition450::registerScreens,
                                     .startScreen = edition450::kStartScreen,
-                                    .toTheExam = logInFromTheMenu,
-                                    .openTheExam = openTheWideExam,
-                                    .examScreens = {"thi", "thib"},
-                                    .examPictures = "anh",
-                                    .pictureLoader = "Timer3",
-                                    .goToQuestion = goToQuestion,
-                                    .examQuestions = 30,
-                                    .toTheStudy = openTheStudy,
-                                    .studyScreen = study::frhoc::kName,
-                                    .studyPicture = "cauhoi",
-                                    .turnPage = turnPage};
+                                    .menu = edition450::kStartScreen,
+                                    .toTheMenu = nullptr,
+                                    .exam = ExamRoad{.fromTheMenu = logInFromTheMenu,
+                                                     .open = openTheWideExam,
+                                                     .screens = {"thi", "thib"},
+                                                     .isPicture = isPicture,
+                                                     .pictureLoader = "Timer3",
+                                                     .goToQuestion = clickQuestionButton,
+                                                     .questions = 30},
+                                    .study = StudyRoad{.fromTheMenu = openTheStudy,
+                                                       .screen = study::frhoc::kName,
+                                                       .picture = "cauhoi",
+                                                       .turnPage = pressForwardArrow}};
     return roads;
-}
-
-tk::Form* shownExamScreen(const ProgramRoads& roads, tk::Program& app) {
-    for (const std::string& name : roads.examScreens)
-        if (tk::Form* f = app.existing(name); f && f->Visible()) return f;
-    return nullptr;
 }
 
 }  // namespace bench

@@ -16,19 +16,19 @@ constexpr int kPairs = 41;
 
 void turnStudyPages(benchmark::State& state, const BenchedProgram* benched) {
     ProgramInWindows p(*benched);
-    const ProgramRoads& roads = p.roads;
-    p.program.dispatch([&] { p.program.form(roads.studyScreen).Show(); });
+    const StudyRoad& road = *p.roads.study;
+    p.program.dispatch([&] { p.program.form(road.screen).Show(); });
     settle();
-    tk::Form& study = *p.program.existing(roads.studyScreen);
+    tk::Form& study = *p.program.existing(road.screen);
     std::string path;
     for (auto _ : state) {
         PairedFigures f = pairedRuns(
             kPairs,
             [&] {
                 return secondsOf([&] {
-                    p.program.dispatch([&] { roads.turnPage(study); });
+                    p.program.dispatch([&] { road.turnPage(study); });
                     settle();
-                    path = study.ctl(roads.studyPicture).picture().path;
+                    path = study.ctl(road.picture).picture().path;
                 });
             },
             [&] {
@@ -40,7 +40,7 @@ void turnStudyPages(benchmark::State& state, const BenchedProgram* benched) {
         state.SetIterationTime(f.figure);
         state.counters["floor_ms"] = f.floor * 1e3;
         state.counters["ratio"] = f.ratio;
-        recordGoal({roads.name + ": study page turn, painted / decoding its picture", "ms", f.figure * 1e3,
+        recordGoal({p.roads.name + ": study page turn, painted / decoding its picture", "ms", f.figure * 1e3,
                     f.floor * 1e3, f.ratio, 1.2, ""});
     }
 }
@@ -48,6 +48,7 @@ void turnStudyPages(benchmark::State& state, const BenchedProgram* benched) {
 }  // namespace
 
 void registerStudyPageTurn(const BenchedProgram& benched) {
+    if (!benched.roads.study) return;
     benchmark::RegisterBenchmark((benched.roads.name + "/study_page_turn").c_str(), turnStudyPages, &benched)
         ->UseManualTime()
         ->Iterations(1)

@@ -1,12 +1,15 @@
 #include "toolkit/picture.h"
 
 #include <QImage>
+#include <atomic>
 #include <list>
 #include <mutex>
 
 namespace tk {
 
 struct PictureImage::State {
+    State();
+    std::uint64_t identity;
     std::function<QImage(QImage)> decode;  // empty for pixels drawn in memory
     QSize size;
     QImage pixels;
@@ -31,6 +34,11 @@ DecodedPictures& decodedPictures() {
 }
 
 }  // namespace
+
+PictureImage::State::State() {
+    static std::atomic<std::uint64_t> made{0};
+    identity = ++made;
+}
 
 PictureImage::State::~State() {
     if (!decoded || !decode) return;
@@ -63,6 +71,8 @@ std::size_t PictureImage::decodedBytes() {
 }
 
 QSize PictureImage::size() const { return state_ ? state_->size : QSize(); }
+
+std::uint64_t PictureImage::identity() const { return state_ ? state_->identity : 0; }
 
 const QImage& PictureImage::operator*() const {
     static const QImage kNothing;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,8 +32,9 @@ public:
     const QImage& operator*() const;
     const QImage* operator->() const { return &**this; }
 
-    // Tells pictures apart without decoding them.
-    const void* identity() const { return state_.get(); }
+    // Tells pictures apart without decoding them, also from a picture let go before this one
+    // was made at the same address; 0 for none.
+    std::uint64_t identity() const;
     explicit operator bool() const { return state_ != nullptr; }
     friend bool operator==(const PictureImage& a, const PictureImage& b) { return a.state_ == b.state_; }
     friend bool operator==(const PictureImage& a, std::nullptr_t) { return !a.state_; }

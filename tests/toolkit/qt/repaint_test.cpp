@@ -99,6 +99,11 @@ TEST_F(RepaintTest, WhatTheScreenShowsIsRepaintedWhenItChanges) {
         {"disabled", [](Sheet& s) { s.ctl("tick").Enabled = false; }},
         {"text", [](Sheet& s) { s.ctl("field").setText("85"); }},
         {"picture", [](Sheet& s) { s.ctl("photo").setPicture(smallPicture()); }},
+        {"a picture let go, another loaded in its place",
+         [](Sheet& s) {
+             s.ctl("photo").setPicture({});
+             s.ctl("photo").setPicture(smallPicture());
+         }},
         {"a hidden control shown", [](Sheet& s) { s.ctl("hidden").Visible = true; }},
         {"a control hidden", [](Sheet& s) { s.ctl("label").Visible = false; }},
         {"focus", [](Sheet& s) { s.ctl("button").SetFocus(); }},
