@@ -75,15 +75,13 @@ void StudyScreen::Form_Load() {
                     [&] { fitBoxesToOptionCount(); });
 }
 
-// The review menu's start as its leading number; a start that is not a whole number of the
-// ring's positions opens position 1. The review menu is read by name, as each edition has its own.
+// The review menu is read by name, as each edition has its own.
 void StudyScreen::takeStart() {
     if (config.start == Start::AtFirstPosition) {
         cautheosach.Caption = "1";
         return;
     }
-    std::string start = app.form("ontap").ctl("socauhoi").Text();
-    cautheosach.Caption = startNamesAPosition(start, ringOf(config.openingOrder)) ? tk::CStr(tk::Val(start)) : "1";
+    cautheosach.Caption = openedPosition(app.form("ontap").ctl("socauhoi").Text(), ringOf(config.openingOrder));
 }
 
 const ModeOrder* StudyScreen::orderOf(std::span<const ModeOrder> orders) const {

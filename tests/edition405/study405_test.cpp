@@ -12,18 +12,30 @@ using study405test::StudyProgram;
 
 struct Study405 : ::testing::Test, StudyProgram {};
 
+// A typed start is read by its leading number; one that names no position of the bank opens
+// position 1, which the review menu shows in its box. The box takes three characters.
 TEST_F(Study405, TypedAndFixedStartsOpenAPositionOfTheBank) {
-    struct Case { const char* typed; const char* box; const char* position; };
-    for (Case c : {Case{"1", "1", "1"}, Case{"405", "405", "405"}, Case{"406", "1", "1"}, Case{"500", "1", "1"},
-                   Case{"0", "1", "1"}, Case{"-3", "1", "1"}, Case{"", "1", "1"}, Case{"abc", "1", "1"},
-                   Case{"12a", "1", "1"}, Case{"2.5", "2.5", "2.5"}}) {
+    struct Case { const char* typed; const char* box; const char* position; const char* question; };
+    for (Case c : {Case{"1", "1", "1", "1"}, Case{"405", "405", "405", "405"}, Case{"406", "1", "1", "1"},
+                   Case{"500", "1", "1", "1"}, Case{"0", "1", "1", "1"}, Case{"-3", "1", "1", "1"},
+                   Case{"", "1", "1", "1"}, Case{"abc", "1", "1", "1"}, Case{"12a", "12a", "12", "12"},
+                   Case{" +9", " +9", "9", "9"}, Case{"2.5", "2.5", "2.5", "2"}, Case{"2.6", "2.6", "2.6", "3"},
+                   Case{"0.4", "1", "1", "1"}, Case{"4e2", "4e2", "400", "400"}, Case{"9e9", "1", "1", "1"}}) {
         StudyProgram p;
         StudyScreen& s = p.study(c.typed);
         EXPECT_EQ(p.app.form<edition405::ontap>().socauhoi.Text(), c.box) << c.typed;
         EXPECT_EQ(s.cautheosach.Caption, c.position) << c.typed;
-        EXPECT_EQ(s.nhancauso.Caption, c.position == std::string("2.5") ? "2" : c.position) << c.typed;
+        EXPECT_EQ(s.nhancauso.Caption, c.question) << c.typed;
         EXPECT_TRUE(s.Visible());
         EXPECT_FALSE(p.app.form<edition405::ontap>().Visible());
+    }
+    // The quick-study screen reads its start the same way, against its own 21 positions.
+    struct Quick { const char* typed; const char* position; const char* question; };
+    for (Quick c : {Quick{"21", "21", "13"}, Quick{"22", "1", "1"}, Quick{"5th", "5", "14"}}) {
+        StudyProgram p;
+        StudyScreen& s = p.quickStudy(c.typed, "2");
+        EXPECT_EQ(s.cautheosach.Caption, c.position) << c.typed;
+        EXPECT_EQ(s.nhancauso.Caption, c.question) << c.typed;
     }
     struct Fixed { int option; const char* order; const char* position; const char* question; };
     for (Fixed c : {Fixed{1, "1", "1", "1"}, Fixed{2, "1", "226", "226"}, Fixed{3, "1", "326", "326"},

@@ -10,25 +10,35 @@ using study::StudyScreen;
 
 struct StudyOpening : ::testing::Test, StudyProgram {};
 
-// A start that names no question opens position 1; "2.5" keeps its reading.
+// A typed start is read by its leading number; one that names no question opens position 1,
+// and the review menu shows that 1 in its box. "2.5" keeps its reading and names position 2.
 TEST_F(StudyOpening, TypedStartsOnBothStudyScreens) {
-    struct Case { const char* start; const char* position; const char* question; const char* a1Position;
-                  const char* a1Question; };
+    struct Case { const char* start; const char* box; const char* position; const char* question;
+                  const char* a1Position; const char* a1Question; };
     const Case cases[] = {
-        {"12", "12", "12", "12", "17"},    {"150", "150", "150", "150", "437"},
-        {"450", "450", "450", "1", "1"},   {"451", "1", "1", "1", "1"},
-        {"0", "1", "1", "1", "1"},         {"-3", "1", "1", "1", "1"},
-        {"", "1", "1", "1", "1"},          {"2.5", "2.5", "2", "2.5", "3"},
-        {"abc", "1", "1", "1", "1"},       {"12abc", "1", "1", "1", "1"},
+        {"12", "12", "12", "12", "12", "17"},
+        {"150", "150", "150", "150", "150", "437"},
+        {"450", "450", "450", "450", "1", "1"},
+        {"451", "1", "1", "1", "1", "1"},
+        {"0", "1", "1", "1", "1", "1"},
+        {"-3", "1", "1", "1", "1", "1"},
+        {"", "1", "1", "1", "1", "1"},
+        {"abc", "1", "1", "1", "1", "1"},
+        {"12abc", "12abc", "12", "12", "12", "17"},
+        {" +7 x", " +7 x", "7", "7", "7", "9"},
+        {"2.5", "2.5", "2.5", "2", "2.5", "3"},
+        {"2.6", "2.6", "2.6", "3", "2.6", "4"},
+        {"450.5", "450.5", "450.5", "450", "1", "1"},
+        {"0.4", "1", "1", "1", "1", "1"},
+        {"1e2", "1e2", "100", "100", "100", "281"},
+        {"99999", "1", "1", "1", "1", "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
         StudyProgram bank;
         StudyScreen& s = bank.study(c.start);
+        EXPECT_EQ(bank.app.form<study::ontap>().socauhoi.Text(), c.box);
         EXPECT_EQ(s.cautheosach.Caption, c.position);
-        if (std::string(c.start) == "451") {
-            EXPECT_EQ(bank.app.form<study::ontap>().socauhoi.Text(), "1") << "the review menu rewrites it";
-        }
         EXPECT_EQ(s.nhancauso.Caption, c.question);
         StudyProgram a1;
         StudyScreen& s1 = a1.studyA1(c.start);
