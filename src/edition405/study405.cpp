@@ -40,6 +40,8 @@ const Design kShared[] = {
     {.name = "cauhoi", .kind = Kind::Image, .pos = {0, 0, 8985, 6870}, .border = true, .stretch = true},
     {.name = "dongho", .kind = Kind::Movie, .pos = {9180, 0, 1455, 1395}},
     {.name = "tailieu", .kind = Kind::Label, .pos = {10740, 120, 615, 375}, .back = 0x00E0E0E0},
+    {.name = "Imgdoinhac", .kind = Kind::Image, .pos = {10740, 555, 615, 795}, .stretch = true,
+     .tooltip = "nhan vao de doi nhac hay nghe doc"},
     {.name = "Label3", .kind = Kind::Label, .pos = {9240, 1620, 1215, 375}, .caption = "Câu số", .font = kFont,
      .backTransparent = true},
     {.name = "cautheosach", .kind = Kind::Label, .pos = {10440, 1440, 1020, 615}, .caption = "1",
@@ -47,9 +49,9 @@ const Design kShared[] = {
      .align = tk::Align::Center, .border = true},
     {.name = "nhancauso", .kind = Kind::Label, .caption = "1", .visible = false},
     {.name = "nutlui", .kind = Kind::PictureBox, .pos = {9360, 2160, 825, 675}, .back = kScreen,
-     .tooltip = "NHAN NUT PAGE UP", .picture = "\\image\\lui1.BMP"},
+     .tooltip = "NHAN NUT PAGE UP"},
     {.name = "nuttien", .kind = Kind::PictureBox, .pos = {10560, 2160, 825, 675}, .back = kScreen,
-     .tooltip = "NHAN NUT PAGE DOWN", .picture = "\\image\\tien1.BMP"},
+     .tooltip = "NHAN NUT PAGE DOWN"},
     {.name = "nhanhd2", .kind = Kind::Label, .pos = {9165, 2880, 2295, 495},
      .caption = "Chuyển câu :  Kich chuột hay ấn Pageup-Pagedown", .font = kSmall, .visible = false},
     {.name = "Picture2", .kind = Kind::PictureBox, .pos = {9240, 3960, 2175, 2295}, .back = kScreen,
@@ -173,8 +175,10 @@ constexpr study::StudyConfig kQuickStudy405{
     .afterCheck = study::AfterCheck::Nothing,
 };
 
-frhoc::frhoc(tk::Program& program) : StudyScreen(program, kName, kForm, studyLayout(), kStudy405) {}
+frhoc::frhoc(tk::Program& program)
+    : StudyScreen(program, kName, kForm, studyLayout(), study::kArrowAndMusicPictures, kStudy405) {}
 
-dayluat::dayluat(tk::Program& program) : StudyScreen(program, kName, kForm, quickLayout(), kQuickStudy405) {}
+dayluat::dayluat(tk::Program& program)
+    : StudyScreen(program, kName, kForm, quickLayout(), study::kArrowAndMusicPictures, kQuickStudy405) {}
 
 }  // namespace edition405

@@ -121,4 +121,47 @@ tk::Picture paperTexture() {
     return picture;
 }
 
+namespace {
+
+// A dark arrow on a grey button face, as the arrow bitmaps beside the program draw it.
+tk::Picture pageArrow(bool back) {
+    return draw(40, 40, QColor(212, 208, 200), [back](QPainter& p) {
+        p.setPen(QPen(QColor(128, 128, 128), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(0, 0, 39, 39);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(31, 58, 110));
+        if (back) p.drawPolygon(QPolygonF({QPointF(10, 20), QPointF(30, 10), QPointF(30, 30)}));
+        else p.drawPolygon(QPolygonF({QPointF(30, 20), QPointF(10, 10), QPointF(10, 30)}));
+    });
+}
+
+}  // namespace
+
+tk::Picture pageBackArrow() {
+    static const tk::Picture picture = pageArrow(true);
+    return picture;
+}
+
+tk::Picture pageForwardArrow() {
+    static const tk::Picture picture = pageArrow(false);
+    return picture;
+}
+
+tk::Picture musicNotes() {
+    static const tk::Picture picture = draw(41, 53, Qt::transparent, [](QPainter& p) {
+        const QColor ink(64, 0, 64);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ink);
+        p.drawEllipse(QPointF(11, 40), 7, 5);
+        p.drawEllipse(QPointF(31, 35), 7, 5);
+        p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(17, 40), QPointF(17, 12));
+        p.drawLine(QPointF(37, 35), QPointF(37, 7));
+        p.setPen(QPen(ink, 6, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(QPointF(17, 14), QPointF(37, 9));
+    });
+    return picture;
+}
+
 }  // namespace shell::pictures

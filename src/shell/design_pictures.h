@@ -12,5 +12,8 @@ tk::Picture yellowBackArrow();  // 55 x 45: the back button of the practical-exa
 tk::Picture photoPlaceholder(); // the login's candidate photo until the sample is asked for
 tk::Picture schoolMap();        // 572 x 480: the streets around the school on the procedures page
 tk::Picture paperTexture();     // 1024 x 1024, grey-scale: the backdrop screen
+tk::Picture pageBackArrow();    // 40 x 40: the study screens' arrows, until the mouse loads their bitmaps
+tk::Picture pageForwardArrow(); // 40 x 40
+tk::Picture musicNotes();       // 41 x 53: the study screens' picture for changing the music
 
 }  // namespace shell::pictures

@@ -101,6 +101,6 @@ constexpr StudyConfig kQuickStudy{
     .afterCheck = AfterCheck::ShowsTheHint,
 };
 
-dayluat::dayluat(tk::Program& program) : StudyScreen(program, kName, kForm, layout(), kQuickStudy) {}
+dayluat::dayluat(tk::Program& program) : StudyScreen(program, kName, kForm, layout(), {}, kQuickStudy) {}
 
 }  // namespace study

@@ -17,7 +17,7 @@ constexpr ModeOrder kOrders[] = {
 
 const std::vector<tk::Design>& layout() {
     static const std::vector<tk::Design> table = tickBoxStudyDesign(
-        {.bannerBack = tk::kSysScrollBar, .bannerTransparent = true, .bannerTop = 7560, .musicPictureVisible = false});
+        {.bannerBack = tk::kSysScrollBar, .bannerTransparent = true, .musicPictureVisible = false});
     return table;
 }
 
@@ -42,6 +42,6 @@ constexpr StudyConfig kBankStudy{
     .afterCheck = AfterCheck::Nothing,
 };
 
-frhoc::frhoc(tk::Program& program) : StudyScreen(program, kName, kForm, layout(), kBankStudy) {}
+frhoc::frhoc(tk::Program& program) : StudyScreen(program, kName, kForm, layout(), kArrowAndMusicPictures, kBankStudy) {}
 
 }  // namespace study

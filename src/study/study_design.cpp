@@ -1,6 +1,10 @@
 #include "study/study_design.h"
 
+#include <algorithm>
 #include <iterator>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace study {
 namespace {
@@ -59,9 +63,9 @@ constexpr Design kTickBoxControls[] = {
     {.name = "nhancauso", .kind = Kind::Label, .caption = "1", .visible = false},
     {.name = "tailieu", .kind = Kind::Label, .fore = 0x00800000, .back = 0x00E0E0E0, .visible = false},
     {.name = "nutlui", .kind = Kind::PictureBox, .pos = {9360, 2160, 825, 675}, .back = kScreen, .tabIndex = 1,
-     .stretch = true, .tooltip = "NHAN NUT PAGE UP", .picture = "\\image\\lui1.BMP"},
+     .stretch = true, .tooltip = "NHAN NUT PAGE UP"},
     {.name = "nuttien", .kind = Kind::PictureBox, .pos = {10680, 2160, 825, 675}, .back = kScreen, .tabIndex = 2,
-     .stretch = true, .tooltip = "NHAN NUT PAGE DOWN", .picture = "\\image\\tien1.BMP"},
+     .stretch = true, .tooltip = "NHAN NUT PAGE DOWN"},
     {.name = "nhanhd2", .kind = Kind::Label, .pos = {9165, 2880, 2535, 495},
      .caption = "Chuyển câu :  Kich chuột hay ấn phím  Pageup-Pagedown", .font = kSmall, .backTransparent = true,
      .visible = false},
@@ -103,7 +107,7 @@ std::vector<tk::Design> waysOutAndCounters(int buttonWidth) {
          .font = kFont, .back = kScreen, .align = tk::Align::Center, .border = true},
         {.name = "thoat", .kind = Kind::Label, .pos = {9240, 6960, buttonWidth, 495}, .caption = "Thoát",
          .font = kFont, .back = kScreen, .align = tk::Align::Center, .border = true},
-        {.name = "Label7", .kind = Kind::Label, .pos = {120, 7050, 2535, 375}, .caption = "Nhấn nút ESC để thoát",
+        {.name = "Label7", .kind = Kind::Label, .pos = {120, 6960, 2535, 375}, .caption = "Nhấn nút ESC để thoát",
          .font = kSmall, .fore = 0x00000080, .backTransparent = true},
         counter("Label6", "Số câu đã trả lời : ", 2700, 1935),
         counter("demcaulam", "0", 4635, 495),
@@ -120,14 +124,25 @@ std::vector<tk::Design> tickBoxStudyDesign(const TickBoxLook& look) {
     std::vector<tk::Design> all(std::begin(kTickBoxControls), std::end(kTickBoxControls));
     std::vector<tk::Design> ways = waysOutAndCounters(2415);
     all.insert(all.end(), ways.begin(), ways.end());
-    all.push_back({.name = "Imgdoinhac", .kind = Kind::Image, .pos = {10665, 540, 1095, 855},
-                   .visible = look.musicPictureVisible, .tooltip = "nhan vao de doi nhac hay nghe doc"});
-    all.push_back({.name = "Label1", .kind = Kind::Label, .pos = {0, look.bannerTop, 11535, 375}, .caption = kBanner,
+    all.push_back({.name = "Imgdoinhac", .kind = Kind::Image, .pos = {10785, 480, 615, 795},
+                   .visible = look.musicPictureVisible, .stretch = true,
+                   .tooltip = "nhan vao de doi nhac hay nghe doc"});
+    all.push_back({.name = "Label1", .kind = Kind::Label, .pos = {0, 7560, 11535, 375}, .caption = kBanner,
                    .font = {.size = 12, .bold = true}, .fore = 0x00400040, .back = look.bannerBack,
                    .backTransparent = look.bannerTransparent, .wordWrap = false});
     std::vector<tk::Design> machinery = studyMachinery();
     all.insert(all.end(), machinery.begin(), machinery.end());
     return all;
+}
+
+std::vector<tk::Design> placedAt(std::vector<tk::Design> table, std::span<const Place> places) {
+    for (const Place& place : places) {
+        auto control = std::find_if(table.begin(), table.end(),
+                                    [&](const Design& d) { return std::string_view(d.name) == place.name; });
+        if (control == table.end()) throw std::logic_error(std::string("no control ") + place.name + " to place");
+        control->pos = place.pos;
+    }
+    return table;
 }
 
 }  // namespace study

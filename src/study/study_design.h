@@ -1,6 +1,8 @@
 #pragma once
+#include <span>
 #include <vector>
 
+#include "shell/design_pictures.h"
 #include "toolkit/control.h"
 
 namespace study {
@@ -19,14 +21,35 @@ std::vector<tk::Design> waysOutAndCounters(int buttonWidth);
 // sound's player, the time of day, the banner's timer and the four frame lines.
 std::vector<tk::Design> studyMachinery();
 
-// The screens that answer by ticking boxes share one layout; the A1 screen's banner has a back
-// colour of its own and sits a little higher in its smaller window.
+// The screens that answer by ticking boxes share one layout, in the bank study screen's places;
+// the A1 screen's banner has a back colour of its own.
 struct TickBoxLook {
     tk::Color bannerBack;
     bool bannerTransparent;
-    int bannerTop;
     bool musicPictureVisible;
 };
 std::vector<tk::Design> tickBoxStudyDesign(const TickBoxLook& look);
+
+// A picture that a control carries in the design rather than reads from the program folder.
+struct DesignPicture {
+    const char* control;
+    tk::Picture (*picture)();
+};
+
+// The arrows show their design bitmaps until the mouse first loads the files; the music picture.
+inline constexpr DesignPicture kArrowAndMusicPictures[] = {
+    {"nutlui", shell::pictures::pageBackArrow},
+    {"nuttien", shell::pictures::pageForwardArrow},
+    {"Imgdoinhac", shell::pictures::musicNotes},
+};
+
+// Where a control stands on a screen that shares another's layout in a window of its own size.
+struct Place {
+    const char* name;
+    tk::Rect pos;
+};
+// The table with each named control at its place; a place for a control the table lacks is a
+// fault of the design.
+std::vector<tk::Design> placedAt(std::vector<tk::Design> table, std::span<const Place> places);
 
 }  // namespace study

@@ -20,7 +20,8 @@ tk::ControlArray present(const tk::Form& form, const char* prefix) {
 }  // namespace
 
 StudyScreen::StudyScreen(tk::Program& program, const char* screenName, const tk::FormDesign& form,
-                         std::span<const tk::Design> controls, const StudyConfig& studyConfig)
+                         std::span<const tk::Design> controls, std::span<const DesignPicture> pictures,
+                         const StudyConfig& studyConfig)
     : Form(program, screenName, form, controls),
       config(studyConfig),
       traloib(present(*this, "traloib")),
@@ -28,6 +29,7 @@ StudyScreen::StudyScreen(tk::Program& program, const char* screenName, const tk:
       dongho(optional("dongho")),
       Label8(optional("Label8")),
       meoluat(optional("meoluat")) {
+    for (const DesignPicture& p : pictures) ctl(p.control).setPicture(p.picture());
     bindHandlers();
 }
 

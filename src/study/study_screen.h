@@ -3,6 +3,7 @@
 #include <string>
 
 #include "study/study_config.h"
+#include "study/study_design.h"
 #include "toolkit/form.h"
 #include "toolkit/hover.h"
 #include "toolkit/program.h"
@@ -28,7 +29,8 @@ inline constexpr tk::Color kCheckWithoutFocus = tk::kSysInactiveTitleText;
 class StudyScreen : public tk::Form {
 public:
     StudyScreen(tk::Program& app, const char* name, const tk::FormDesign& form,
-                std::span<const tk::Design> controls, const StudyConfig& config);
+                std::span<const tk::Design> controls, std::span<const DesignPicture> pictures,
+                const StudyConfig& config);
 
     const StudyConfig& config;
 

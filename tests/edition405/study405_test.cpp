@@ -2,6 +2,7 @@
 // typed answers, the check and its counters, music, banner and pictures, and the ways out.
 #include <gtest/gtest.h>
 
+#include "shell/design_pictures.h"
 #include "study_program.h"
 #include "toolkit/text.h"
 
@@ -314,6 +315,36 @@ TEST_F(Study405, BackAndExitButtons) {
     StudyProgram q;
     q.app.click(q.study("5").thoat);
     EXPECT_TRUE(q.app.ended());
+}
+
+// Both screens open with the arrows' design bitmaps, whether or not the bitmaps beside the
+// program are there (only the mouse reads those), and show the music picture with its tooltip;
+// nothing stands past the window.
+TEST_F(Study405, TheArrowsAndTheMusicPictureComeWithTheDesign) {
+    for (const char* screen : {"frhoc", "dayluat"})
+        for (bool bitmapsBesideTheProgram : {false, true}) {
+            SCOPED_TRACE(std::string(screen) + (bitmapsBesideTheProgram ? " with" : " without") + " the bitmaps");
+            StudyProgram p;
+            if (bitmapsBesideTheProgram)
+                for (const char* file : {"lui1", "lui1b", "tien1", "tien1b"})
+                    p.folder.picture(std::string("image/") + file + ".BMP");
+            StudyScreen& s = std::string(screen) == "frhoc" ? p.study("1") : p.quickStudy("1");
+            EXPECT_EQ(s.nutlui.picture().image, shell::pictures::pageBackArrow().image);
+            EXPECT_EQ(s.nuttien.picture().image, shell::pictures::pageForwardArrow().image);
+            const tk::Control& music = s.ctl("Imgdoinhac");
+            EXPECT_TRUE(music.shownOnScreen() && music.Enabled);
+            EXPECT_EQ(music.ToolTipText, "nhan vao de doi nhac hay nghe doc");
+            EXPECT_TRUE(music.picture());
+            for (const auto& c : s.controls())
+                if (c->Visible && !c->Container && c->Width > 0) {
+                    EXPECT_LE(c->Left + c->Width, s.Width) << c->name;
+                    EXPECT_LE(c->Top + c->Height, s.Height) << c->name;
+                }
+            p.app.mouseMove(s, &s.nutlui);
+            p.app.mouseMove(s, nullptr);
+            const std::string rest = (p.folder.path / "image/lui1.BMP").string();
+            EXPECT_EQ(s.nutlui.picture().path, bitmapsBesideTheProgram ? rest : "");
+        }
 }
 
 TEST_F(Study405, HoverLightsTheButtonsAndTheBackgroundRestoresThem) {

@@ -78,10 +78,12 @@ TEST_F(MusicClockBanner, TheBannerScrollsOneCharacterEvery120Ms) {
     EXPECT_TRUE(failures.empty());
 }
 
+// The arrows open on their design bitmaps; only the mouse reads the files.
 TEST_F(MusicClockBanner, ArrowsShowTheirHoverBitmapsUntilTheBackground) {
     arrowBitmaps();
     StudyScreen& s = study("1");
-    EXPECT_EQ(s.nutlui.picture().path, file("image/lui1.BMP"));
+    EXPECT_EQ(s.nutlui.picture().image, shell::pictures::pageBackArrow().image);
+    EXPECT_EQ(s.nuttien.picture().image, shell::pictures::pageForwardArrow().image);
     app.mouseMove(s, &s.nutlui);
     EXPECT_EQ(s.nutlui.picture().path, file("image/lui1b.BMP"));
     app.mouseMove(s, &s.nuttien);
@@ -96,7 +98,7 @@ TEST_F(MusicClockBanner, MissingArrowBitmapsKeepThePictureAndTheResetGoesOn) {
     StudyScreen& s = study("1");
     app.mouseMove(s, &s.nutlui);
     app.mouseMove(s, &s.thilai);
-    EXPECT_FALSE(s.nutlui.picture());
+    EXPECT_EQ(s.nutlui.picture().image, shell::pictures::pageBackArrow().image);
     EXPECT_EQ(s.thilai.BackColor, study::kLit);
     app.mouseMove(s, nullptr);
     EXPECT_EQ(s.thilai.BackColor, study::kButtonRest);
