@@ -139,12 +139,13 @@ void addCountdown(exam::DesignTable& table, tk::Color back) {
         inPanel({.name = "Text1", .kind = Kind::Label, .pos = {1920, 600, 1095, 690}, .caption = "00", .font = digits,
                  .fore = kRed, .backTransparent = true},
                 "Frame1"),
-        // In review the stopped countdown keeps its digits; the two ways on cover its title.
-        inPanel({.name = "thoat", .kind = Kind::CommandButton, .pos = {60, 150, 1530, 420}, .caption = "KẾT THÚC ",
+        // In review the stopped countdown keeps its digits; the two ways on stand side by side
+        // over the whole of its title, so that none of it shows between or around them.
+        inPanel({.name = "thoat", .kind = Kind::CommandButton, .pos = {60, 120, 1530, 450}, .caption = "KẾT THÚC ",
                  .font = {.size = 12, .bold = true}, .back = kLightBlue, .visible = false,
                  .style = tk::ButtonStyle::Graphical},
                 "Frame1"),
-        inPanel({.name = "thilai", .kind = Kind::CommandButton, .pos = {1660, 150, 1530, 420}, .caption = "THI LẠI",
+        inPanel({.name = "thilai", .kind = Kind::CommandButton, .pos = {1590, 120, 1530, 450}, .caption = "THI LẠI",
                  .font = {.size = 12, .bold = true}, .back = kLightBlue, .visible = false,
                  .style = tk::ButtonStyle::Graphical},
                 "Frame1"),

@@ -1,5 +1,6 @@
 // The 405-question exam in real windows on the offscreen platform: the sheet's size, a digit
-// typed through Qt, the blue of a right answer, and the dialogs' close buttons.
+// typed through Qt, the blue of a right answer, the dialogs' close buttons, and the review's ways on
+// over the countdown.
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
@@ -60,6 +61,37 @@ TEST_F(Exam405InWindows, ThePracticeSheetIsLightBlue) {
     const QImage image = t.grab(sheet);
     EXPECT_EQ(qttest::rgbAt(image, 300, 200), 0xC0C0FFu) << "the picture area";
     EXPECT_EQ(qttest::rgbAt(image, 600, 445), 0xC0C0FFu) << "the question panel";
+}
+
+// In review "KẾT THÚC " and "THI LẠI" stand over the stopped countdown's title: none of it may
+// show between or around them, and the digits stay in view below them.
+TEST(Exam405Review, TheWaysOnCoverTheWholeCountdownTitleAndLeaveTheDigits) {
+    struct Sheet { const char* confirmation; const char* result; };
+    for (Sheet kind : {Sheet{"thongbao1", "ketquathi"}, Sheet{"thongbao2", "ketquathi2"}}) {
+        SCOPED_TRACE(kind.result);
+        qttest::QtProgram t;
+        tk::Program& app = t.program;
+        exam405test::registerScreens(app);
+        exam::DigitSheet& sheet = kind.result == std::string("ketquathi") ? exam405test::openExam(app)
+                                                                          : exam405test::openPractice(app, "3");
+        exam405test::finishAndConfirm(app, kind.confirmation);
+        app.click(exam405test::result(app, kind.result).Command1);
+        qttest::settle();
+        ASSERT_TRUE(sheet.Visible() && sheet.ctl("thoat").Visible && sheet.ctl("thilai").Visible);
+        const QImage image = t.grab(sheet);
+        // Dark red, the title's colour, and nothing else on that row is reddish.
+        auto reddish = [&](const tk::Rect& twips) {
+            int count = 0;
+            for (int x = twips.left / 15; x < (twips.left + twips.width) / 15; ++x)
+                for (int y = twips.top / 15; y < (twips.top + twips.height) / 15; ++y) {
+                    const QColor c = image.pixelColor(x, y);
+                    count += c.red() > 0x90 && c.green() < 0x70 && c.blue() < 0x70;
+                }
+            return count;
+        };
+        EXPECT_EQ(reddish(sheet.screenRect(sheet.ctl("Label1"))), 0);
+        EXPECT_GT(reddish(sheet.screenRect(sheet.ctl("text2"))), 0) << "the minutes stay in view";
+    }
 }
 
 }  // namespace

@@ -55,6 +55,24 @@ const char* const kEveryScreen[] = {"chonde", "nhapbaodanh1", "nhapbaodanh", "Fo
                                     "thi2A1", "ketquathi2A1"};
 #endif
 
+// Sheets shot again in review: scored, then brought back by the result dialog's first button.
+struct Review {
+    const char* shot;
+    const char* sheet;
+    const char* result;
+};
+#ifdef SHOOT_EDITION405
+const Review kReviews[] = {{"thi-review", "thi", "ketquathi"}, {"thi2-review", "thi2", "ketquathi2"}};
+#else
+const std::vector<Review> kReviews;
+#endif
+
+const Review* reviewNamed(const std::string& name) {
+    for (const Review& r : kReviews)
+        if (name == r.shot) return &r;
+    return nullptr;
+}
+
 // A window larger than the screen cannot lie on it; every other one must.
 bool liesOnTheScreen(const QWidget& window) {
     QRect frame = window.frameGeometry();
@@ -84,12 +102,23 @@ int main(int argc, char** argv) {
     (kEdition405 ? edition405::registerScreens : edition450::registerScreens)(program);
 
     std::vector<std::string> names(argv + 2, argv + argc);
-    if (names.empty()) names.assign(std::begin(kEveryScreen), std::end(kEveryScreen));
+    if (names.empty()) {
+        names.assign(std::begin(kEveryScreen), std::end(kEveryScreen));
+        for (const Review& r : kReviews) names.push_back(r.shot);
+    }
     int failures = 0;
-    for (const std::string& name : names) {
+    for (const std::string& picture : names) {
         closeEverything(program);
+        const Review* review = reviewNamed(picture);
+        const std::string name = review ? review->sheet : picture;
         program.dispatch([&] { program.form(name).Show(); });
         wait(700);
+        if (review) {
+            program.dispatch([&] { program.form(name).ctl("tinhdiem").Click(); });
+            wait(300);
+            program.dispatch([&] { program.form(review->result).ctl("Command1").Click(); });
+            wait(700);
+        }
         tk::Form* form = program.existing(name);
         tk::ScreenWindow* window = form ? display.window(*form) : nullptr;
         if (!window) {
@@ -108,7 +137,7 @@ int main(int argc, char** argv) {
         // The screen's area under the window, frame included: what the user sees there.
         QRect frame = window->frameGeometry();
         QPixmap shot = window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
-        QString file = out + "/" + QString::fromStdString(name) + ".png";
+        QString file = out + "/" + QString::fromStdString(picture) + ".png";
         if (!shot.save(file)) {
             std::fprintf(stderr, "%s: no picture of the window\n", name.c_str());
             ++failures;
