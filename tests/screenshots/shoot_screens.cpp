@@ -1,7 +1,8 @@
 // Opens screens of one edition one by one in real windows and writes a picture of each, for
 // review: shoot_screens <output folder> [screen...] (all of them when none is named;
-// shoot_screens_405 for the 405-question edition). Fails when a window that fits on the screen
-// does not lie fully on it.
+// shoot_screens_405 for the 405-question edition, whose sheets are also shot in review as
+// "thi-review" and "thi2-review"). Fails when a window that fits on the screen does not lie
+// fully on it.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
