@@ -326,6 +326,13 @@ void paintControl(QPainter& p, const Control& c, ControlLook look) {
 
 QRect paintedArea(const Control& c) {
     QRect r = toPixels(Rect{c.Left, c.Top, c.Width, c.Height});
+    // Marks may reach beyond a place too short for its caption; text and list boxes keep
+    // their text inside their fields.
+    if (c.kind == Kind::Label || c.kind == Kind::CommandButton || c.kind == Kind::CheckBox ||
+        c.kind == Kind::OptionButton || c.kind == Kind::Frame || c.kind == Kind::ComboBox) {
+        MarkRoom room = markRoom(c.font);
+        return r.adjusted(0, -room.above, 0, room.below);
+    }
     if (c.kind == Kind::Line) {
         int reach = std::max(1, c.BorderWidth);
         return QRect(QPoint(toPixels(c.X1), toPixels(c.Y1)), QPoint(toPixels(c.X2), toPixels(c.Y2)))
@@ -333,15 +340,7 @@ QRect paintedArea(const Control& c) {
             .adjusted(-reach, -reach, reach, reach);
     }
     if (c.kind == Kind::Image && !c.Stretch && c.picture()) return r.united(QRect(r.topLeft(), c.picture().image.size()));
-    switch (c.kind) {
-        // Text and list boxes keep their text inside their fields.
-        case Kind::Label: case Kind::CommandButton: case Kind::CheckBox: case Kind::OptionButton: case Kind::Frame:
-        case Kind::ComboBox: {
-            MarkRoom room = markRoom(c.font);
-            return r.adjusted(0, -room.above, 0, room.below);
-        }
-        default: return r;
-    }
+    return r;
 }
 
 }  // namespace tk
