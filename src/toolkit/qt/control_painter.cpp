@@ -1,5 +1,7 @@
 #include "toolkit/qt/control_painter.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
@@ -30,18 +32,35 @@ int horizontal(Align a) {
     }
 }
 
-// Greyed text, embossed as the classic toolkit shows disabled captions.
+// Where the lines of a text stand in `r`. The fonts of the designs held the marks above
+// capitals within their lines; these set them higher, so a top-aligned text goes down by as
+// much, as far as `r` has room below it.
+QRect textLines(const QRect& r, int flags, const QString& s, const QFont& font, MarkRoom room) {
+    if (!(flags & Qt::AlignTop)) return r;
+    QFontMetrics metrics(font);
+    int block = metrics.boundingRect(r, flags, s).height() - metrics.leading();  // no leading after the last line
+    return r.translated(0, std::clamp(r.height() - block - room.below, 0, room.above));
+}
+
+// Greyed text, embossed as the classic toolkit shows disabled captions. Marks that a place too
+// short for them cannot hold are painted beyond it all the same (paintedArea counts them).
 void drawText(QPainter& p, const QRect& r, int flags, const QString& s, const Control& c) {
-    flags |= Qt::TextIncludeTrailingSpaces;
-    p.setFont(qtFont(c.font));
+    flags |= Qt::TextIncludeTrailingSpaces | Qt::TextDontClip;
+    QFont font = qtFont(c.font);
+    MarkRoom room = markRoom(c.font);
+    QRect lines = textLines(r, flags, s, font, room);
+    p.setFont(font);
+    p.save();
+    p.setClipRect(r.adjusted(0, -room.above, 0, room.below), Qt::IntersectClip);
     if (c.Enabled) {
         p.setPen(qtColor(c.ForeColor));
     } else {
         p.setPen(qtColor(kSysButtonHighlight));
-        p.drawText(r.translated(1, 1), flags, s);
+        p.drawText(lines.translated(1, 1), flags, s);
         p.setPen(qtColor(kSysGrayText));
     }
-    p.drawText(r, flags, s);
+    p.drawText(lines, flags, s);
+    p.restore();
 }
 
 void drawFocusMark(QPainter& p, const QRect& r) {
@@ -91,7 +110,8 @@ void drawIndicatorCaption(QPainter& p, const Control& c, const QRect& r, const Q
     drawText(p, area, flags, text(c.Caption), c);
     if (focused && !c.Caption.empty()) {
         QRect used = QFontMetrics(qtFont(c.font)).boundingRect(area, flags, text(c.Caption));
-        drawFocusMark(p, used.adjusted(-1, 0, 2, 1).intersected(r));
+        MarkRoom room = markRoom(c.font);
+        drawFocusMark(p, used.adjusted(-1, -room.above, 2, 1 + room.below).intersected(r));
     }
 }
 
@@ -134,14 +154,17 @@ void paintOptionButton(QPainter& p, const Control& c, const QRect& r, ControlLoo
     drawIndicatorCaption(p, c, r, box, look.focused);
 }
 
+// The caption, marks and all, stands inside the frame, and the edge runs through the middle
+// of its letters.
 void paintFrame(QPainter& p, const Control& c, const QRect& r) {
     p.fillRect(r, qtColor(c.BackColor));
     QFontMetrics metrics(qtFont(c.font));
-    int half = metrics.height() / 2;
-    drawEtchedEdge(p, r.adjusted(0, half, 0, 0));
+    MarkRoom room = markRoom(c.font);
+    drawEtchedEdge(p, r.adjusted(0, room.above + metrics.height() / 2, 0, 0));
     if (c.Caption.empty()) return;
     QString caption = text(c.Caption);
-    QRect area(r.left() + 8, r.top(), metrics.horizontalAdvance(caption) + 2, metrics.height());
+    QRect area(r.left() + 8, r.top(), metrics.horizontalAdvance(caption) + 2,
+               room.above + metrics.height() + room.below);
     area = area.intersected(r.adjusted(0, 0, -8, 0));
     p.fillRect(area, qtColor(c.BackColor));
     drawText(p, area, Qt::AlignLeft | Qt::AlignTop, caption, c);
@@ -190,10 +213,12 @@ void paintTextBox(QPainter& p, const Control& c, const QRect& r, ControlLook loo
     p.setClipRect(area, Qt::IntersectClip);
     drawText(p, area, flags, s, c);
     if (look.focused) {
-        QFontMetrics metrics(qtFont(c.font));
+        QFont font = qtFont(c.font);
+        QFontMetrics metrics(font);
         QRect used = metrics.boundingRect(area, flags | Qt::TextIncludeTrailingSpaces, s);
         int x = s.isEmpty() && c.Alignment != Align::Left ? used.center().x() : used.right() + 1;
-        p.fillRect(QRect(x, area.top(), 1, metrics.height()), qtColor(c.ForeColor));
+        int top = textLines(area, flags, s, font, markRoom(c.font)).top();
+        p.fillRect(QRect(x, top, 1, metrics.height()), qtColor(c.ForeColor));
     }
     p.restore();
 }
@@ -215,7 +240,8 @@ void paintComboBox(QPainter& p, const Control& c, const QRect& r) {
 
 void paintListBox(QPainter& p, const Control& c, const QRect& r) {
     QRect area = paintField(p, c, r);
-    int line = QFontMetrics(qtFont(c.font)).height();
+    MarkRoom room = markRoom(c.font);
+    int line = room.above + QFontMetrics(qtFont(c.font)).height() + room.below;
     p.save();
     p.setClipRect(area, Qt::IntersectClip);
     int top = area.top();
@@ -300,6 +326,13 @@ void paintControl(QPainter& p, const Control& c, ControlLook look) {
 
 QRect paintedArea(const Control& c) {
     QRect r = toPixels(Rect{c.Left, c.Top, c.Width, c.Height});
+    // Marks may reach beyond a place too short for its caption; text and list boxes keep
+    // their text inside their fields.
+    if (c.kind == Kind::Label || c.kind == Kind::CommandButton || c.kind == Kind::CheckBox ||
+        c.kind == Kind::OptionButton || c.kind == Kind::Frame || c.kind == Kind::ComboBox) {
+        MarkRoom room = markRoom(c.font);
+        return r.adjusted(0, -room.above, 0, room.below);
+    }
     if (c.kind == Kind::Line) {
         int reach = std::max(1, c.BorderWidth);
         return QRect(QPoint(toPixels(c.X1), toPixels(c.Y1)), QPoint(toPixels(c.X2), toPixels(c.Y2)))

@@ -18,7 +18,7 @@ struct ControlLook {
 void paintControl(QPainter& p, const Control& c, ControlLook look);
 
 // Where paintControl may paint, in the same coordinates: the control's area, or more where
-// a line's pen or a picture at natural size reaches beyond it.
+// a line's pen, a picture at natural size or the marks of a caption reach beyond it.
 QRect paintedArea(const Control& c);
 
 }  // namespace tk

@@ -1,8 +1,12 @@
 #include "toolkit/qt/fonts.h"
 
 #include <algorithm>
+#include <QFontMetrics>
 #include <QStringList>
 #include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
 
 namespace tk {
 
@@ -21,6 +25,31 @@ QFont qtFont(const Font& font) {
     f.setItalic(font.italic);
     f.setUnderline(font.underline);
     return f;
+}
+
+namespace {
+
+// Printable ASCII and every letter of Vietnamese, precomposed.
+QString everyLetter() {
+    QString s;
+    for (char16_t c = 0x21; c < 0x7F; ++c) s += QChar(c);
+    s += QStringLiteral(u"ÀÁÂÃÈÉÊÌÍÒÓÔÕÙÚÝàáâãèéêìíòóôõùúýĂăĐđĨĩŨũƠơƯư");
+    for (char16_t c = 0x1EA0; c <= 0x1EF9; ++c) s += QChar(c);
+    return s;
+}
+
+}  // namespace
+
+// Measured once per font: screens paint the same few fonts over and over.
+MarkRoom markRoom(const Font& font) {
+    static const QString letters = everyLetter();
+    static std::map<std::tuple<std::string, double, bool, bool>, MarkRoom> measured;
+    auto [known, added] = measured.try_emplace({font.name, font.size, font.bold, font.italic});
+    if (!added) return known->second;
+    QFontMetrics metrics(qtFont(font));
+    QRect ink = metrics.boundingRect(letters);
+    known->second = {std::max(0, -ink.top() - metrics.ascent()), std::max(0, ink.bottom() + 1 - metrics.descent())};
+    return known->second;
 }
 
 }  // namespace tk

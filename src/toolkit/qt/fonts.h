@@ -16,4 +16,13 @@ QString qtFamily(std::string_view designName);
 // so that text keeps its place in a twips layout whatever dpi the desktop reports.
 QFont qtFont(const Font& font);
 
+// How far the ink of a font's letters reaches beyond its ascent and descent, in pixels. The
+// stacked Vietnamese marks on capitals ("Ề", "Ẫ") rise above the ascent of these fonts, and
+// some dots below fall under the descent, where the designs' fonts held them in their cells.
+struct MarkRoom {
+    int above = 0;
+    int below = 0;
+};
+MarkRoom markRoom(const Font& font);
+
 }  // namespace tk

@@ -2,7 +2,11 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QRawFont>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "toolkit/qt/fonts.h"
@@ -72,6 +76,50 @@ TEST(FontsTest, BothFamiliesCoverEveryVietnameseLetter) {
                 EXPECT_TRUE(raw.supportsCharacter(static_cast<uint>(letter)))
                     << name << (bold ? " bold" : "") << " lacks U+" << std::hex << static_cast<unsigned>(letter);
                 EXPECT_TRUE(metrics.inFontUcs4(static_cast<uint>(letter)));
+            }
+        }
+    }
+}
+
+// The room a font's marks take beyond its line is what every letter's ink needs there: no
+// less (a mark would be cut), and hardly more (captions would stand lower than they need).
+TEST(FontsTest, MarkRoomIsWhatTheInkOfEveryLetterNeeds) {
+    QString line;
+    for (char32_t letter : vietnameseLetters()) line += QString::fromUcs4(&letter, 1);
+    for (char16_t c = 0x21; c < 0x7F; ++c) line += QChar(c);
+    for (const char* name : {"VNI-Times", "Arial"}) {
+        for (double size : {8.25, 9.75, 10.5, 11.25, 12.0, 14.25, 15.75, 16.5, 20.25, 21.75, 24.0}) {
+            for (bool bold : {false, true}) {
+                tk::Font font{.name = name, .size = size, .bold = bold};
+                SCOPED_TRACE(std::string(name) + " " + std::to_string(size) + (bold ? " bold" : ""));
+                QFontMetrics metrics(tk::qtFont(font));
+                constexpr int kBaseline = 100;
+                QImage image(metrics.horizontalAdvance(line) + 40, 200, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                QPainter p(&image);
+                p.setFont(tk::qtFont(font));
+                p.setPen(Qt::black);
+                p.drawText(QPoint(20, kBaseline), line);
+                p.end();
+                int top = image.height(), bottom = -1;
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (image.pixel(x, y) != QColor(Qt::white).rgb()) {
+                            top = std::min(top, y);
+                            bottom = std::max(bottom, y);
+                        }
+                tk::MarkRoom room = tk::markRoom(font);
+                const int roomTop = kBaseline - metrics.ascent() - room.above;
+                const int roomBottom = kBaseline + metrics.descent() - 1 + room.below;
+                EXPECT_GE(top, roomTop) << "ink above the room";
+                EXPECT_LE(bottom, roomBottom) << "ink below the room";
+                // Measured from the glyphs' outlines, the room may round up by a row.
+                if (room.above > 0) {
+                    EXPECT_LE(top - roomTop, 1) << "more room above than needed";
+                }
+                if (room.below > 0) {
+                    EXPECT_LE(roomBottom - bottom, 1) << "more room below than needed";
+                }
             }
         }
     }
