@@ -72,9 +72,10 @@ void sample(RunningChild& child, IdleShares& shares) {
 void recordShares(const std::string& what, const std::vector<double>& program, const std::vector<double>& floor,
                   const std::string& floorName) {
     PairedFigures f = pairedFigures(program, floor);
-    char note[200];
-    std::snprintf(note, sizeof note, "%zu samples of %lld s, each beside one of %s", program.size(),
-                  static_cast<long long>(kIdleSample.count()), floorName.c_str());
+    char note[300];
+    std::snprintf(note, sizeof note, "%zu samples of %lld s, each beside one of %s%s", program.size(),
+                  static_cast<long long>(kIdleSample.count()), floorName.c_str(),
+                  f.floor <= kLeastShare ? "; the floor used no CPU the counters show, counted as 1 us a second" : "");
     recordGoal({what, "%", f.figure * 100, f.floor * 100, f.ratio, 1.2, note, worstIn(f, 100)});
 }
 
