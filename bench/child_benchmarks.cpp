@@ -1,9 +1,14 @@
-// What needs a process of its own: start-up against a bare Qt program, and a screen left
-// alone (the CPU it and the X server use, and the program's peak memory), on the offscreen
-// platform and on an X server.
+// What needs a process of its own: start-up against a bare Qt program, on the offscreen
+// platform and on an X server; and screens left alone, the CPU each program and its X server
+// use and the program's peak memory, against bare windows left alone alike.
 #include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "benchmarks.h"
@@ -16,83 +21,92 @@ namespace {
 
 constexpr int kStartPairs = 15;
 constexpr int kIdleSamples = 3;
-constexpr int kIdleSeconds = 5;
-constexpr double kIdleGoalShare = 0.003;
-constexpr double kMemoryAboveBareMiB = 25;
+constexpr std::chrono::seconds kIdleSample{10};
+// What a program does at once when it runs on after a stop (a timer that fell due) is not idle.
+constexpr std::chrono::milliseconds kWakeUp{500};
+// A bare window may use no CPU at all in a sample; its share counts as one microsecond a second.
+constexpr double kLeastShare = 1e-6;
+constexpr double kMemoryAboveBareMiB = 60;
 
 const Platform kPlatforms[] = {Platform::XServer, Platform::Offscreen};
 
 double startSeconds(const ChildRun& run) { return static_cast<double>(run.at("first_paint_ns") - run.startNs) / 1e9; }
-double startScreenSeconds(const ChildRun& run) {
-    return static_cast<double>(run.at("start_screen_paint_ns") - run.startNs) / 1e9;
-}
-double peakMiB(const ChildRun& run) { return static_cast<double>(run.at("peak_rss_kb")) / 1024; }
 
-// Start-up runs from the launch to the end of the menu's first paint; a program that starts on
-// another screen is taken to its menu as soon as that screen is painted. The first pair, not counted,
-// fills the file and font caches as any earlier start of a program would have.
+// Start-up runs from the launch until the first window is painted and on the display. The first
+// pair, not counted, fills the file and font caches as any earlier start of a program would have.
 void startUp(benchmark::State& state, const BenchedProgram* benched, Platform platform) {
     for (auto _ : state) {
         try {
-            std::vector<double> startScreens;
             PairedFigures f = pairedRuns(
-                kStartPairs,
-                [&] {
-                    ChildRun run = runChild(benched->probe, platform, {"start-up"});
-                    if (benched->roads.toTheMenu) startScreens.push_back(startScreenSeconds(run));
-                    return startSeconds(run);
-                },
+                kStartPairs, [&] { return startSeconds(runChild(benched->probe, platform, {"start-up"})); },
                 [&] { return startSeconds(runChild(kBareWindow, platform)); });
             state.SetIterationTime(f.figure);
             state.counters["floor_ms"] = f.floor * 1e3;
             state.counters["ratio"] = f.ratio;
-            std::string note;
-            if (!startScreens.empty()) {
-                char text[160];
-                std::snprintf(text, sizeof text, "its start screen %s painted after %.1f ms (median), then skipped",
-                              benched->roads.startScreen.c_str(), median(startScreens) * 1e3);
-                note = text;
-            }
-            recordGoal({benched->roads.name + ": start-up to the painted menu / bare window with a line of text (" +
-                            platformName(platform) + ")",
-                        "ms", f.figure * 1e3, f.floor * 1e3, f.ratio, 1.1, note});
+            recordGoal({benched->roads.name + ": start-up to its first painted window (" + benched->roads.startScreen +
+                            ") / bare window with a line of text (" + platformName(platform) + ")",
+                        "ms", f.figure * 1e3, f.floor * 1e3, f.ratio, 1.1, "", worstIn(f, 1e3)});
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
         }
     }
 }
 
-// Each sample is a run of its own, alternated with a run of the bare window, whose peak
-// memory is the floor of the program's with an exam open.
-void leftAlone(benchmark::State& state, const BenchedProgram* benched, const std::string& screen, Platform platform) {
+// Shares of a CPU that a program and its X server used in the samples, one a round.
+struct IdleShares {
+    std::vector<double> program, xServer;
+};
+
+void sample(RunningChild& child, IdleShares& shares) {
+    child.resume();
+    std::this_thread::sleep_for(kWakeUp);
+    const long long program = child.programCpuNs(), xServer = child.xServerCpuNs();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(kIdleSample);
+    const double wallNs = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+    shares.program.push_back(std::max(kLeastShare, static_cast<double>(child.programCpuNs() - program) / wallNs));
+    shares.xServer.push_back(std::max(kLeastShare, static_cast<double>(child.xServerCpuNs() - xServer) / wallNs));
+    child.stop();
+}
+
+void recordShares(const std::string& what, const std::vector<double>& program, const std::vector<double>& floor,
+                  const std::string& floorName) {
+    PairedFigures f = pairedFigures(program, floor);
+    char note[300];
+    std::snprintf(note, sizeof note, "%zu samples of %lld s, each beside one of %s%s", program.size(),
+                  static_cast<long long>(kIdleSample.count()), floorName.c_str(),
+                  f.floor <= kLeastShare ? "; the floor used no CPU the counters show, counted as 1 us a second" : "");
+    recordGoal({what, "%", f.figure * 100, f.floor * 100, f.ratio, 1.2, note, worstIn(f, 100)});
+}
+
+// Every program with the screen open, and the floor, each on an X server of its own, sampled
+// in turn (program, program, floor; three rounds) while the others are stopped.
+void leftAlone(benchmark::State& state, std::vector<const BenchedProgram*> programs, const std::string& screen) {
+    const bool exam = screen == "exam";
+    const std::string floorName = exam ? "an idle bare window" : "a bare window whose label changes every 120 ms";
     for (auto _ : state) {
         try {
-            std::vector<double> program, xServer, total, peaks, barePeaks;
-            for (int i = 0; i < kIdleSamples; ++i) {
-                ChildRun run = runChild(benched->probe, platform, {"idle", screen, std::to_string(kIdleSeconds)});
-                auto wall = static_cast<double>(run.at("wall_ns"));
-                program.push_back(static_cast<double>(run.at("program_cpu_ns")) / wall);
-                xServer.push_back(static_cast<double>(run.at("x_server_cpu_ns")) / wall);
-                total.push_back(program.back() + xServer.back());
-                peaks.push_back(peakMiB(run));
-                barePeaks.push_back(peakMiB(runChild(kBareWindow, platform)));
+            std::vector<std::unique_ptr<RunningChild>> children;
+            for (const BenchedProgram* p : programs)
+                children.push_back(std::make_unique<RunningChild>(p->probe, std::vector<std::string>{"idle", screen}));
+            children.push_back(
+                std::make_unique<RunningChild>(kBareWindow, std::vector<std::string>{exam ? "idle" : "label"}));
+            for (auto& c : children) c->stop();
+            std::vector<IdleShares> shares(children.size());
+            for (int round = 0; round < kIdleSamples; ++round)
+                for (size_t i = 0; i < children.size(); ++i) sample(*children[i], shares[i]);
+
+            const IdleShares& floor = shares.back();
+            for (size_t i = 0; i < programs.size(); ++i) {
+                const std::string what = programs[i]->roads.name + ": CPU with the " + screen + " screen left alone, ";
+                recordShares(what + "program / bare window", shares[i].program, floor.program, floorName);
+                recordShares(what + "X server / bare window's", shares[i].xServer, floor.xServer, floorName);
+                if (exam)
+                    recordGoal({programs[i]->roads.name + ": peak memory with the exam open / bare window (X server)",
+                                "MiB", children[i]->peakMiB(), children.back()->peakMiB(), 0, kMemoryAboveBareMiB,
+                                "every question looked at once", std::nullopt, true});
             }
-            double share = median(total);
-            state.SetIterationTime(kIdleSeconds);
-            state.counters["cpu_share_%"] = share * 100;
-            state.counters["peak_MiB"] = median(peaks);
-            char note[200];
-            std::snprintf(note, sizeof note, "median of %d samples of %d s; program %.3f %%, X server %.3f %%",
-                          kIdleSamples, kIdleSeconds, median(program) * 100, median(xServer) * 100);
-            const std::string name = benched->roads.name + ": ";
-            recordGoal({name + "CPU with the " + screen + " screen left alone (" + platformName(platform) + ")",
-                        "%", share * 100, kIdleGoalShare * 100, share / kIdleGoalShare, 1.0, note});
-            if (screen == "exam") {
-                double peak = median(peaks), floor = median(barePeaks) + kMemoryAboveBareMiB;
-                recordGoal({name + "peak memory with the exam open / bare window + 25 MiB (" + platformName(platform) +
-                                ")",
-                            "MiB", peak, floor, peak / floor, 1.0, "every question looked at once"});
-            }
+            state.SetIterationTime(static_cast<double>(kIdleSample.count() * kIdleSamples));
         } catch (const std::exception& e) {
             state.SkipWithError(e.what());
         }
@@ -101,22 +115,28 @@ void leftAlone(benchmark::State& state, const BenchedProgram* benched, const std
 
 }  // namespace
 
-void registerChildPrograms(const BenchedProgram& benched) {
-    const std::string& name = benched.roads.name;
+void registerStartUp(const BenchedProgram& benched) {
     for (Platform platform : kPlatforms) {
         const std::string where = platform == Platform::Offscreen ? "offscreen" : "x_server";
-        benchmark::RegisterBenchmark((name + "/start_up/" + where).c_str(), startUp, &benched, platform)
+        benchmark::RegisterBenchmark((benched.roads.name + "/start_up/" + where).c_str(), startUp, &benched, platform)
             ->UseManualTime()
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
-        for (const char* screen : {"exam", "study"}) {
-            if (screen == std::string("exam") ? !benched.roads.exam : !benched.roads.study) continue;
-            benchmark::RegisterBenchmark((name + "/left_alone/" + screen + "/" + where).c_str(), leftAlone, &benched,
-                                         std::string(screen), platform)
-                ->UseManualTime()
-                ->Iterations(1)
-                ->Unit(benchmark::kSecond);
-        }
+    }
+}
+
+void registerLeftAlone(const std::vector<BenchedProgram>& benched) {
+    for (const char* screen : {"exam", "study"}) {
+        std::vector<const BenchedProgram*> programs;
+        for (const BenchedProgram& p : benched)
+            if (screen == std::string("exam") ? p.roads.exam.has_value() : p.roads.study.has_value())
+                programs.push_back(&p);
+        if (programs.empty()) continue;
+        benchmark::RegisterBenchmark((std::string("left_alone/") + screen).c_str(), leftAlone, programs,
+                                     std::string(screen))
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "child_program.h"
 
-#include <QProcess>
+#include <signal.h>
+
 #include <QStringList>
 #include <stdexcept>
 
@@ -8,6 +9,38 @@
 #include "x_server.h"
 
 namespace bench {
+namespace {
+
+QStringList qtArguments(const std::vector<std::string>& arguments) {
+    QStringList args;
+    for (const std::string& a : arguments) args << QString::fromStdString(a);
+    return args;
+}
+
+// Sound is a device's work, not the interface's: the figures are the same on every machine.
+QProcessEnvironment environmentFor(const XServer* x) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("SDL_AUDIODRIVER", "none");
+    if (!x) {
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("DISPLAY", QString::fromStdString(x->display()));
+    }
+    return environment;
+}
+
+void readReport(const QString& output, ChildRun& run) {
+    for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts)) {
+        QStringList parts = line.split(u' ', Qt::SkipEmptyParts);
+        if (parts.size() != 2) continue;
+        const std::string name = parts[0].toStdString();
+        run.values[name] = parts[1].toLongLong();
+        run.series[name].push_back(run.values[name]);
+    }
+}
+
+}  // namespace
 
 long long ChildRun::at(const std::string& name) const {
     auto it = values.find(name);
@@ -15,30 +48,21 @@ long long ChildRun::at(const std::string& name) const {
     return it->second;
 }
 
+const std::vector<long long>& ChildRun::all(const std::string& name) const {
+    auto it = series.find(name);
+    if (it == series.end()) throw std::runtime_error("the child did not report " + name);
+    return it->second;
+}
+
 const char* platformName(Platform platform) { return platform == Platform::Offscreen ? "offscreen" : "X server"; }
 
 ChildRun runChild(const std::string& program, Platform platform, const std::vector<std::string>& arguments,
                   int timeoutMs) {
-    QStringList args;
-    for (const std::string& a : arguments) args << QString::fromStdString(a);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    // Sound is a device's work, not the interface's: the figures are the same on every machine.
-    environment.insert("SDL_AUDIODRIVER", "none");
-    if (platform == Platform::Offscreen) {
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.remove(kXServerPidVariable);
-    } else {
-        const XServer& x = XServer::shared();
-        environment.insert("QT_QPA_PLATFORM", "xcb");
-        environment.insert("DISPLAY", QString::fromStdString(x.display()));
-        environment.insert(kXServerPidVariable, QString::number(x.pid()));
-    }
     QProcess child;
-    child.setProcessEnvironment(environment);
-
+    child.setProcessEnvironment(environmentFor(platform == Platform::XServer ? &XServer::shared() : nullptr));
     ChildRun run;
     run.startNs = monotonicNs();
-    child.start(QString::fromStdString(program), args);
+    child.start(QString::fromStdString(program), qtArguments(arguments));
     if (!child.waitForFinished(timeoutMs)) {
         child.kill();
         child.waitForFinished();
@@ -46,13 +70,30 @@ ChildRun runChild(const std::string& program, Platform platform, const std::vect
     }
     if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         throw std::runtime_error(program + " failed: " + child.readAllStandardError().toStdString());
-
-    const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
-    for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts)) {
-        QStringList parts = line.split(u' ', Qt::SkipEmptyParts);
-        if (parts.size() == 2) run.values[parts[0].toStdString()] = parts[1].toLongLong();
-    }
+    readReport(QString::fromLocal8Bit(child.readAllStandardOutput()), run);
     return run;
 }
+
+RunningChild::RunningChild(const std::string& program, const std::vector<std::string>& arguments)
+    : xServer_(std::make_unique<XServer>()) {
+    process_.setProcessEnvironment(environmentFor(xServer_.get()));
+    process_.start(QString::fromStdString(program), qtArguments(arguments));
+    for (bool ready = false; !ready;) {
+        if (!process_.canReadLine() && !process_.waitForReadyRead(60'000))
+            throw std::runtime_error(program + " did not get ready: " + process_.readAllStandardError().toStdString());
+        while (process_.canReadLine()) ready = ready || process_.readLine().startsWith("ready ");
+    }
+}
+
+RunningChild::~RunningChild() {
+    process_.kill();
+    process_.waitForFinished();
+}
+
+void RunningChild::stop() { ::kill(static_cast<pid_t>(process_.processId()), SIGSTOP); }
+void RunningChild::resume() { ::kill(static_cast<pid_t>(process_.processId()), SIGCONT); }
+long long RunningChild::programCpuNs() const { return processCpuNs(process_.processId()); }
+long long RunningChild::xServerCpuNs() const { return processCpuNs(xServer_->pid()); }
+double RunningChild::peakMiB() const { return static_cast<double>(peakResidentKb(process_.processId())) / 1024; }
 
 }  // namespace bench

@@ -25,10 +25,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     for (const bench::BenchedProgram& program : bench::benchedPrograms()) {
+        bench::registerStartUp(program);
         bench::registerExamOpening(program);
+        bench::registerQuestionMoves(program);
         bench::registerStudyPageTurn(program);
-        bench::registerChildPrograms(program);
     }
+    bench::registerLeftAlone(bench::benchedPrograms());
     bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

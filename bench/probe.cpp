@@ -1,23 +1,29 @@
 // A program under benchmark, started as a user starts it and watched from inside:
-//   probe start-up              leaves once its main menu has been painted; a program that
-//                               starts on another screen is taken to the menu as soon as
-//                               that screen has been painted
-//   probe idle exam|study S     takes the road to an exam screen (waiting for all its pictures,
-//                               then looking at every question, back to the first) or to the
-//                               study screen, lets it settle, then leaves it alone for S seconds
-//                               and reports the CPU it and the X server used meanwhile
-// Each reports "name value" lines (probe_report.h), peak memory included. The program's roads
-// come from PROGRAM_ROADS, a function of program_roads.h.
-#include <QCoreApplication>
+//   probe start-up          leaves once its first window has been painted and is on the display
+//   probe idle exam|study   takes the road to an exam screen (waiting for all its pictures, then
+//                           looking at every question, back to the first) or to the study screen,
+//                           lets it settle, says "ready" and stays until it is ended; the benchmark
+//                           reads its CPU and memory from outside
+//   probe moves             on the exam screen with all its pictures in, goes with the arrow keys
+//                           from the first question to the last (first visits) and back (revisits)
+//   probe turns N           turns the study screen N pages on with clicks on its forward arrow
+// Steps are timed until their frame is on the display, each beside decoding the picture it shows
+// (probe_steps.h). Each reports "name value" lines (probe_report.h). A program that starts on
+// another screen is taken to its menu as soon as that screen has been painted. The program's
+// roads come from PROGRAM_ROADS, a function of program_roads.h.
+#include <QApplication>
 #include <QTimer>
 #include <memory>
 
 #include "apps/app_runner.h"
+#include "probe_input.h"
 #include "probe_report.h"
+#include "probe_steps.h"
 #include "program_roads.h"
 #include "toolkit/form.h"
 #include "toolkit/program.h"
 #include "toolkit/qt/screen_window.h"
+#include "toolkit/qt/twips.h"
 
 namespace {
 
@@ -28,22 +34,15 @@ const bench::ProgramRoads& roads() { return bench::PROGRAM_ROADS(); }
 
 QString argument(int i) { return QCoreApplication::arguments().value(i); }
 
-void reportAndLeave() {
-    bench::report("peak_rss_kb", bench::peakResidentKb());
-    QCoreApplication::exit(0);
+void leave(int code = 0) {
+    if (code == 0) bench::report("peak_rss_kb", bench::peakResidentKb());
+    QCoreApplication::exit(code);
 }
 
-void leaveAlone(int seconds) {
-    QTimer::singleShot(kSettleMs, [seconds] {
-        bench::CpuTimes start = bench::cpuTimes();
-        QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, [start] {
-            bench::CpuTimes end = bench::cpuTimes();
-            bench::report("wall_ns", end.wallNs - start.wallNs);
-            bench::report("program_cpu_ns", end.programNs - start.programNs);
-            bench::report("x_server_cpu_ns", end.xServerNs - start.xServerNs);
-            reportAndLeave();
-        });
-    });
+QWidget& windowOf(const tk::Form& form) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<tk::ScreenWindow*>(w); window && window->form() == &form) return *window;
+    qFatal("the screen %s has no window", form.name.c_str());
 }
 
 // The exam screen loads its pictures in timed batches; the last batch switches the loader off.
@@ -76,30 +75,87 @@ void lookAtEveryQuestion(tk::Form& exam, std::function<void()> then) {
     poll->start(kPollMs);
 }
 
-void takeTheRoad(tk::Program& app) {
-    if (argument(1) == "start-up") {
-        bench::report("first_paint_ns", bench::monotonicNs());
-        return reportAndLeave();
-    }
-    bool ok = false;
-    const int seconds = argument(3).toInt(&ok);
-    const bool exam = argument(2) == "exam" && roads().exam, study = argument(2) == "study" && roads().study;
-    if (argument(1) != "idle" || !(exam || study) || !ok || seconds <= 0) {
-        qCritical("usage: probe start-up | probe idle exam|study SECONDS");
-        return QCoreApplication::exit(2);
-    }
-    if (exam) {
-        roads().exam->fromTheMenu(app);
-        onceThePicturesAreIn(app, [seconds](tk::Form& exam) {
-            lookAtEveryQuestion(exam, [seconds] { leaveAlone(seconds); });
-        });
-    } else {
-        roads().study->fromTheMenu(app);
-        leaveAlone(seconds);
+void sayReady() {
+    QTimer::singleShot(kSettleMs, [] { bench::report("ready", 1); });
+}
+
+// A move with an arrow key to question `slot`, whose picture then shows.
+bench::TimedStep move(tk::Form& exam, int key, int slot) {
+    return {[&exam, key] { bench::pressKey(windowOf(exam), key); },
+            [&exam, slot] { return roads().exam->pictureOf(exam, slot).Visible; },
+            [&exam, slot] { return roads().exam->pictureOf(exam, slot).picture().path; }};
+}
+
+void reportSeries(const char* figure, const char* floor, const bench::StepTimes& times) {
+    for (size_t i = 0; i < times.figuresNs.size(); ++i) {
+        bench::report(figure, times.figuresNs[i]);
+        bench::report(floor, times.floorsNs[i]);
     }
 }
 
-// Calls `then` with the screen once the first window showing a screen of that name has been painted.
+// The arrow keys go along the question buttons, whose pictures are all in; the first question
+// is on view when the exam opens.
+void moveThroughTheQuestions(tk::Form& exam) {
+    const int questions = roads().exam->questions;
+    std::vector<bench::TimedStep> firstVisits, revisits;
+    for (int slot = 2; slot <= questions; ++slot) firstVisits.push_back(move(exam, Qt::Key_Right, slot));
+    for (int slot = questions - 1; slot >= 1; --slot) revisits.push_back(move(exam, Qt::Key_Left, slot));
+    bench::runTimedSteps(firstVisits, [revisits](const bench::StepTimes& first) {
+        reportSeries("first_visit_ns", "first_visit_floor_ns", first);
+        bench::runTimedSteps(revisits, [](const bench::StepTimes& again) {
+            reportSeries("revisit_ns", "revisit_floor_ns", again);
+            leave();
+        });
+    });
+}
+
+// Each click on the forward arrow turns to a page of another picture.
+void turnPages(tk::Form& study, int turns) {
+    const bench::StudyRoad& road = *roads().study;
+    auto before = std::make_shared<std::string>();
+    auto shownPath = [&study, road] { return study.ctl(road.picture).picture().path; };
+    std::vector<bench::TimedStep> steps;
+    for (int i = 0; i < turns; ++i)
+        steps.push_back({[&study, road, before, shownPath] {
+                             *before = shownPath();
+                             const tk::Control& arrow = study.ctl(road.forwardArrow);
+                             bench::clickAt(windowOf(study), tk::toPixels(study.screenRect(arrow)).center());
+                         },
+                         [before, shownPath] { return shownPath() != *before; }, shownPath});
+    bench::runTimedSteps(steps, [](const bench::StepTimes& times) {
+        reportSeries("page_turn_ns", "page_turn_floor_ns", times);
+        leave();
+    });
+}
+
+void usage() {
+    qCritical("usage: probe start-up | probe idle exam|study | probe moves | probe turns N");
+    leave(2);
+}
+
+// From the painted menu, the road the arguments name.
+void takeTheRoad(tk::Program& app) {
+    const QString mode = argument(1), screen = argument(2);
+    bool ok = false;
+    if (mode == "idle" && screen == "exam" && roads().exam) {
+        roads().exam->fromTheMenu(app);
+        onceThePicturesAreIn(app, [](tk::Form& exam) { lookAtEveryQuestion(exam, sayReady); });
+    } else if (mode == "idle" && screen == "study" && roads().study) {
+        roads().study->fromTheMenu(app);
+        sayReady();
+    } else if (mode == "moves" && roads().exam) {
+        roads().exam->fromTheMenu(app);
+        onceThePicturesAreIn(app, moveThroughTheQuestions);
+    } else if (const int turns = screen.toInt(&ok); mode == "turns" && ok && turns > 0 && roads().study) {
+        roads().study->fromTheMenu(app);
+        QTimer::singleShot(kSettleMs, [&app, turns] { turnPages(*app.existing(roads().study->screen), turns); });
+    } else {
+        usage();
+    }
+}
+
+// Calls `then` with the screen once the first window showing a screen of that name has been
+// painted.
 void afterFirstPaintOf(const std::string& screen, std::function<void(tk::Form&)> then) {
     auto painted = std::make_shared<tk::ScreenWindow*>(nullptr);
     auto showsTheScreen = [painted, screen](QObject* target) {
@@ -111,12 +167,18 @@ void afterFirstPaintOf(const std::string& screen, std::function<void(tk::Form&)>
     bench::afterFirstPaint(showsTheScreen, [painted, then] { then(*(*painted)->form()); });
 }
 
-void watchForTheMenu() {
+void watchTheStart() {
     const bench::ProgramRoads& r = roads();
+    if (argument(1) == "start-up") {
+        return afterFirstPaintOf(r.startScreen, [](tk::Form&) {
+            bench::roundTripToTheDisplay();
+            bench::report("first_paint_ns", bench::monotonicNs());
+            leave();
+        });
+    }
     auto takeTheRoadFromTheMenu = [](tk::Form& menu) { takeTheRoad(menu.app); };
     if (!r.toTheMenu) return afterFirstPaintOf(r.menu, takeTheRoadFromTheMenu);
     afterFirstPaintOf(r.startScreen, [takeTheRoadFromTheMenu](tk::Form& start) {
-        bench::report("start_screen_paint_ns", bench::monotonicNs());
         afterFirstPaintOf(roads().menu, takeTheRoadFromTheMenu);
         roads().toTheMenu(start);
     });
@@ -124,7 +186,7 @@ void watchForTheMenu() {
 
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(watchForTheMenu)
+Q_COREAPP_STARTUP_FUNCTION(watchTheStart)
 
 int main(int argc, char** argv) {
     return apps::runWithQt(argc, argv, {roads().registerScreens, roads().startScreen});

@@ -1,13 +1,17 @@
 #include "probe_report.h"
 
+#include <unistd.h>
+#include <xcb/xcb.h>
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QEvent>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <string>
-#include <ctime>
 
 namespace bench {
 namespace {
@@ -49,34 +53,39 @@ long long monotonicNs() {
         .count();
 }
 
-long long peakResidentKb() {
-    std::ifstream status("/proc/self/status");
+long long peakResidentKb() { return peakResidentKb(getpid()); }
+
+long long peakResidentKb(long long pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
         if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
     return 0;
 }
 
-namespace {
-
-// Time on a CPU of every thread of a process, from the scheduler's own nanosecond count.
-long long processCpuNs(const QString& pid) {
+// From the scheduler's own nanosecond count of each thread.
+long long processCpuNs(long long pid) {
     long long total = 0;
-    for (const QString& task : QDir("/proc/" + pid + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        std::ifstream stat(("/proc/" + pid + "/task/" + task + "/schedstat").toStdString());
+    const QString process = "/proc/" + QString::number(pid) + "/task/";
+    for (const QString& task : QDir(process).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::ifstream stat((process + task + "/schedstat").toStdString());
         long long onCpu = 0;
         if (stat >> onCpu) total += onCpu;
     }
     return total;
 }
 
-}  // namespace
+// Other platforms than the X server's may answer for X too (offscreen does, for OpenGL).
+xcb_connection_t* xConnection() {
+    if (QGuiApplication::platformName() != u"xcb") return nullptr;
+    auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x ? x->connection() : nullptr;
+}
 
-CpuTimes cpuTimes() {
-    timespec own{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &own);
-    const QString xServer = qEnvironmentVariable(kXServerPidVariable);
-    return CpuTimes{monotonicNs(), own.tv_sec * 1'000'000'000LL + own.tv_nsec,
-                    xServer.isEmpty() ? 0 : processCpuNs(xServer)};
+// An answer to a request comes after the server has handled every earlier one.
+void roundTripToTheDisplay() {
+    xcb_connection_t* c = xConnection();
+    if (!c) return;
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
 }
 
 }  // namespace bench

@@ -2,6 +2,8 @@
 #include <QObject>
 #include <functional>
 
+typedef struct xcb_connection_t xcb_connection_t;
+
 // What the child programs of the benchmarks share: they watch for their first paint and
 // tell the benchmark what they measured, one "name value" line each on standard output.
 namespace bench {
@@ -17,15 +19,16 @@ long long monotonicNs();
 
 // The process's peak resident memory so far (VmHWM), in KiB; 0 when unknown.
 long long peakResidentKb();
+long long peakResidentKb(long long pid);
 
-// The environment variable through which the benchmark names the X server the child draws on.
-inline constexpr const char* kXServerPidVariable = "VELOMAR_BENCH_X_SERVER_PID";
+// Time on a CPU of every thread of a process so far, in nanoseconds.
+long long processCpuNs(long long pid);
 
-// CPU used so far by this process and by the X server it draws on (0 without one), with
-// the wall clock, all in nanoseconds.
-struct CpuTimes {
-    long long wallNs, programNs, xServerNs;
-};
-CpuTimes cpuTimes();
+// Returns once the display has handled everything this program sent it, its last frame
+// included; at once without an X server.
+void roundTripToTheDisplay();
+
+// The program's connection to its X server; nullptr on other platforms.
+xcb_connection_t* xConnection();
 
 }  // namespace bench

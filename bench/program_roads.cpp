@@ -8,8 +8,6 @@ namespace bench {
 
 void clickQuestionButton(tk::Form& exam, int slot) { exam.app.click(exam.ctl("cau" + tk::CStr(slot))); }
 
-void pressForwardArrow(tk::Form& study) { study.app.click(study.ctl("nuttien")); }
-
 tk::Form* shownExamScreen(const ExamRoad& road, tk::Program& app) {
     for (const std::string& name : road.screens)
         if (tk::Form* f = app.existing(name); f && f->Visible()) return f;

@@ -19,6 +19,7 @@ struct ExamRoad {
     tk::Form& (*open)(tk::Program&);
     std::vector<std::string> screens;
     bool (*isPicture)(const tk::Control&);  // the picture controls of an exam screen
+    const tk::Control& (*pictureOf)(tk::Form& exam, int slot);  // that of question `slot`
     std::string pictureLoader;  // the timer that loads them, switched off after the last batch
     // The candidate goes to question `slot` (1 to questions), which shows its picture.
     void (*goToQuestion)(tk::Form& exam, int slot);
@@ -31,8 +32,7 @@ struct StudyRoad {
     void (*fromTheMenu)(tk::Program&);
     std::string screen;
     std::string picture;
-    // The learner turns the study screen to the next page.
-    void (*turnPage)(tk::Form& study);
+    std::string forwardArrow;  // whose click turns the study screen to the next page
 };
 
 // What the benchmarks need to know of one program: its screens and the roads a user takes to
@@ -56,8 +56,6 @@ const ProgramRoads& roads405();
 
 // The candidate clicks the question button of `slot`, as on the exam screens of both programs.
 void clickQuestionButton(tk::Form& exam, int slot);
-// The learner presses and releases the forward arrow of a study screen with the mouse.
-void pressForwardArrow(tk::Form& study);
 
 // The exam screen of the road when it is shown; nullptr otherwise.
 tk::Form* shownExamScreen(const ExamRoad& road, tk::Program& app);

@@ -7,6 +7,7 @@
 #include "program_roads.h"
 #include "toolkit/form.h"
 #include "toolkit/program.h"
+#include "toolkit/values.h"
 
 namespace bench {
 namespace {
@@ -40,6 +41,7 @@ tk::Form& openTheExam(tk::Program& app) {
 }
 
 bool isPicture(const tk::Control& c) { return c.name.rfind("Image", 0) == 0; }
+const tk::Control& pictureOf(tk::Form& exam, int slot) { return exam.ctl("Image" + tk::CStr(slot)); }
 
 // The review button opens the review menu, whose study button opens the study screen at the
 // start the menu holds.
@@ -60,13 +62,14 @@ const ProgramRoads& roads405() {
                                                      .open = openTheExam,
                                                      .screens = {edition405::thi::kName},
                                                      .isPicture = isPicture,
+                                                     .pictureOf = pictureOf,
                                                      .pictureLoader = "Timer3",
                                                      .goToQuestion = clickQuestionButton,
                                                      .questions = 30},
                                     .study = StudyRoad{.fromTheMenu = openTheStudy,
                                                        .screen = edition405::frhoc::kName,
                                                        .picture = "cauhoi",
-                                                       .turnPage = pressForwardArrow}};
+                                                       .forwardArrow = "nuttien"}};
     return roads;
 }
 

@@ -28,6 +28,7 @@ tk::Form& openTheWideExam(tk::Program& app) {
 }
 
 bool isPicture(const tk::Control& c) { return c.name == "anh"; }
+const tk::Control& pictureOf(tk::Form& exam, int slot) { return exam.arr("anh")[slot]; }
 
 // The review menu opens the study screen at its start position.
 void openTheStudy(tk::Program& app) {
@@ -47,13 +48,14 @@ const ProgramRoads& roads450() {
                                                      .open = openTheWideExam,
                                                      .screens = {"thi", "thib"},
                                                      .isPicture = isPicture,
+                                                     .pictureOf = pictureOf,
                                                      .pictureLoader = "Timer3",
                                                      .goToQuestion = clickQuestionButton,
                                                      .questions = 30},
                                     .study = StudyRoad{.fromTheMenu = openTheStudy,
                                                        .screen = study::frhoc::kName,
                                                        .picture = "cauhoi",
-                                                       .turnPage = pressForwardArrow}};
+                                                       .forwardArrow = "nuttien"}};
     return roads;
 }
 

@@ -1,47 +1,36 @@
-// A page turn of the study screen, painted, in the benchmark's own process, against decoding
-// the picture it turns to with Qt's image reader.
-#include <QImage>
-#include <QImageReader>
+// Page turns of the study screen, each a click on its forward arrow, until the frame is painted
+// (and on the display, on an X server), against decoding the picture it turns to in the same
+// process.
+#include <benchmark/benchmark.h>
+#include <exception>
 #include <string>
 
 #include "benchmarks.h"
-#include "paired_runs.h"
-#include "program_in_windows.h"
+#include "child_program.h"
 #include "ratio_reporter.h"
+#include "timed_steps.h"
 
 namespace bench {
 namespace {
 
-constexpr int kPairs = 41;
+constexpr int kTurns = 41;
 
-void turnStudyPages(benchmark::State& state, const BenchedProgram* benched) {
-    ProgramInWindows p(*benched);
-    const StudyRoad& road = *p.roads.study;
-    p.program.dispatch([&] { p.program.form(road.screen).Show(); });
-    settle();
-    tk::Form& study = *p.program.existing(road.screen);
-    std::string path;
+const Platform kPlatforms[] = {Platform::XServer, Platform::Offscreen};
+
+// The first turn, not counted, fills the caches as the menu's own pictures would have.
+void turnStudyPages(benchmark::State& state, const BenchedProgram* benched, Platform platform) {
     for (auto _ : state) {
-        PairedFigures f = pairedRuns(
-            kPairs,
-            [&] {
-                return secondsOf([&] {
-                    p.program.dispatch([&] { road.turnPage(study); });
-                    settle();
-                    path = study.ctl(road.picture).picture().path;
-                });
-            },
-            [&] {
-                return secondsOf([&] {
-                    QImage image = QImageReader(QString::fromStdString(path)).read();
-                    benchmark::DoNotOptimize(image);
-                });
-            });
-        state.SetIterationTime(f.figure);
-        state.counters["floor_ms"] = f.floor * 1e3;
-        state.counters["ratio"] = f.ratio;
-        recordGoal({p.roads.name + ": study page turn, painted / decoding its picture", "ms", f.figure * 1e3,
-                    f.floor * 1e3, f.ratio, 1.2, ""});
+        try {
+            const ChildRun run = runChild(benched->probe, platform, {"turns", std::to_string(kTurns + 1)});
+            const PairedFigures f = recordTimedSteps(benched->roads.name + ": study page turn / decoding its picture (" +
+                                                         platformName(platform) + ")",
+                                                     run, "page_turn", 0.5, true);
+            state.SetIterationTime(f.figure / 1e3);
+            state.counters["floor_ms"] = f.floor;
+            state.counters["ratio"] = f.ratio;
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+        }
     }
 }
 
@@ -49,10 +38,14 @@ void turnStudyPages(benchmark::State& state, const BenchedProgram* benched) {
 
 void registerStudyPageTurn(const BenchedProgram& benched) {
     if (!benched.roads.study) return;
-    benchmark::RegisterBenchmark((benched.roads.name + "/study_page_turn").c_str(), turnStudyPages, &benched)
-        ->UseManualTime()
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
+    for (Platform platform : kPlatforms) {
+        const std::string where = platform == Platform::Offscreen ? "offscreen" : "x_server";
+        benchmark::RegisterBenchmark((benched.roads.name + "/study_page_turn/" + where).c_str(), turnStudyPages,
+                                     &benched, platform)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
 }
 
 }  // namespace bench

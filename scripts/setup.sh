@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev libsdl2-mixer-dev timgm6mb-soundfont
           fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
-          libxcb1-dev openbox xdotool x11-utils)
+          libxcb1-dev libxcb-xtest0-dev libfontconfig-dev openbox xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "apps/font_configuration.h"
 #include "toolkit/paths.h"
 #include "toolkit/picture_loader.h"
 #include "toolkit/program.h"
@@ -14,6 +15,7 @@
 namespace apps {
 
 int runWithQt(int& argc, char** argv, const Edition& edition) {
+    std::future<void> fonts = readFontConfiguration();
     QApplication qt(argc, argv);
     tk::QtEventLoop loop;
     tk::QtMessageBoxes messages;
@@ -25,6 +27,7 @@ int runWithQt(int& argc, char** argv, const Edition& edition) {
     tk::QtFrontEnd display(program);
     edition.registerScreens(program);
     program.dispatch([&] { program.form(edition.startScreen).Show(); });
+    fonts.wait();
     return program.ended() ? 0 : qt.exec();
 }
 
