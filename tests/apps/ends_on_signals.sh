@@ -101,7 +101,7 @@ stop() {
 # reach <moment>: brings the program there.
 reach() {
   case "$1" in
-    "at its first window") first_window >/dev/null || fail "no window opened" ;;
+    "at its first window") first_window >/dev/null || { fail "no window opened"; return 1; } ;;
     "with music playing") open_study ;;
     "with a message box open") open_study && open_notice ;;
   esac
