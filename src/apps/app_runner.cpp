@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "apps/end_on_signals.h"
 #include "apps/font_configuration.h"
 #include "toolkit/paths.h"
 #include "toolkit/picture_loader.h"
@@ -23,6 +24,7 @@ int runWithQt(int& argc, char** argv, const Edition& edition) {
     tk::QtPictureLoader pictures;
     tk::SdlAudio audio;
     tk::Program program({&loop, &messages, &machine, &pictures, &audio, tk::executableFolder()});
+    EndOnSignals endOnSignals(program);
     loop.attach(program);
     tk::QtFrontEnd display(program);
     edition.registerScreens(program);

@@ -13,7 +13,8 @@ struct Edition {
     std::string startScreen;
 };
 
-// Opens the edition's start screen in a real window and runs until the program ends.
+// Opens the edition's start screen in a real window and runs until the program ends, by its
+// own way out or on SIGTERM or SIGINT.
 // The program folder is the executable's own.
 int runWithQt(int& argc, char** argv, const Edition& edition);
 

@@ -32,7 +32,12 @@ std::shared_ptr<AudioDevice> AudioDevice::acquire()
 
 AudioDevice::AudioDevice() : mixer_(SdlMixerLibrary::get())
 {
-    if (!mixer_ || mixer_->InitSubSystem(SDL_INIT_AUDIO) != 0)
+    if (!mixer_)
+        return;
+    // SDL would turn SIGINT and SIGTERM into a quit event that nothing reads, and the program
+    // would no longer end on them.
+    mixer_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (mixer_->InitSubSystem(SDL_INIT_AUDIO) != 0)
         return;
     std::error_code ignored;
     if (std::filesystem::is_regular_file(kSoundFont, ignored))

@@ -15,7 +15,8 @@ template <class F> bool resolve(void* library, const char* name, F& function) {
 
 bool load(SdlMixerLibrary& m) {
     void* library = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-    return library && resolve(library, "SDL_InitSubSystem", m.InitSubSystem) &&
+    return library && resolve(library, "SDL_SetHint", m.SetHint) &&
+           resolve(library, "SDL_InitSubSystem", m.InitSubSystem) &&
            resolve(library, "SDL_QuitSubSystem", m.QuitSubSystem) &&
            resolve(library, "Mix_SetSoundFonts", m.SetSoundFonts) && resolve(library, "Mix_Init", m.Init) &&
            resolve(library, "Mix_Quit", m.Quit) && resolve(library, "Mix_OpenAudio", m.OpenAudio) &&

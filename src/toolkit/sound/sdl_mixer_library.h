@@ -8,6 +8,7 @@ namespace tk {
 // player opens the device. Linked with the program, SDL_mixer would bring some forty
 // libraries (decoders, sound servers, a synthesizer) into every start, sound or not.
 struct SdlMixerLibrary {
+    decltype(&SDL_SetHint) SetHint;
     decltype(&SDL_InitSubSystem) InitSubSystem;
     decltype(&SDL_QuitSubSystem) QuitSubSystem;
     decltype(&Mix_SetSoundFonts) SetSoundFonts;

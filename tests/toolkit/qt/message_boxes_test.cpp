@@ -5,7 +5,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "qt_program.h"
 #include "toolkit/qt/message_boxes.h"
@@ -23,11 +25,30 @@ void whenBoxOpens(std::function<void(QMessageBox&)> act) {
 
 using B = QMessageBox;
 
+// A button's caption as the user reads it, without its mnemonic mark.
+QString plain(const QAbstractButton* button) { return button->text().remove('&'); }
+
+// The buttons from left to right, as the box lays them out.
+std::vector<QAbstractButton*> buttonsInOrder(QMessageBox& box) {
+    QList<QAbstractButton*> list = box.buttons();
+    std::vector<QAbstractButton*> buttons(list.begin(), list.end());
+    std::sort(buttons.begin(), buttons.end(),
+              [&](auto* a, auto* b) { return a->mapTo(&box, QPoint()).x() < b->mapTo(&box, QPoint()).x(); });
+    return buttons;
+}
+
+QAbstractButton* buttonCaptioned(QMessageBox& box, const QString& caption) {
+    for (QAbstractButton* button : box.buttons())
+        if (plain(button) == caption) return button;
+    return nullptr;
+}
+
 struct BoxCase {
     int style;
-    QMessageBox::StandardButtons buttons;
-    QMessageBox::StandardButton defaultButton;
-    QMessageBox::StandardButton click;
+    std::vector<QString> captions;  // left to right
+    QString defaultCaption;
+    QMessageBox::Icon icon;
+    QString press;
     int answer;
 };
 
@@ -35,65 +56,127 @@ void PrintTo(const BoxCase& c, std::ostream* os) { *os << "style " << c.style <<
 
 class MessageBoxAnswerTest : public ::testing::TestWithParam<BoxCase> {};
 
-TEST_P(MessageBoxAnswerTest, ButtonsOfTheStyleAnswerWithClassicCodes) {
+TEST_P(MessageBoxAnswerTest, ShowsTheButtonsOfItsSetAndAnswersWithTheClassicCode) {
     const BoxCase& c = GetParam();
-    QMessageBox::StandardButtons shown;
-    QMessageBox::StandardButton defaulted = B::NoButton;
+    std::vector<QString> shown;
+    QString defaulted;
+    QMessageBox::Icon icon = B::NoIcon;
     whenBoxOpens([&](QMessageBox& box) {
-        shown = box.standardButtons();
-        defaulted = box.standardButton(box.defaultButton());
-        box.button(c.click)->click();
+        for (QAbstractButton* button : buttonsInOrder(box))
+            if (button->isVisible()) shown.push_back(plain(button));
+        if (box.defaultButton()) defaulted = plain(box.defaultButton());
+        icon = box.icon();
+        QAbstractButton* press = buttonCaptioned(box, c.press);
+        if (!press) {
+            ADD_FAILURE() << "no button " << c.press.toStdString();
+            box.done(0);
+            return;
+        }
+        press->click();
     });
     tk::QtMessageBoxes boxes;
     EXPECT_EQ(boxes.show("?", c.style, ""), c.answer);
-    EXPECT_EQ(shown, c.buttons);
-    EXPECT_EQ(defaulted, c.defaultButton);
+    EXPECT_EQ(shown, c.captions);
+    EXPECT_EQ(defaulted, c.defaultCaption);
+    EXPECT_EQ(icon, c.icon);
 }
+
+const std::vector<QString> kOkCancel{"OK", "Cancel"};
+const std::vector<QString> kAbortRetryIgnore{"Abort", "Retry", "Ignore"};
+const std::vector<QString> kYesNoCancel{"Yes", "No", "Cancel"};
+const std::vector<QString> kCancelTryContinue{"Cancel", "Try Again", "Continue"};
 
 INSTANTIATE_TEST_SUITE_P(
     Styles, MessageBoxAnswerTest,
-    ::testing::Values(BoxCase{0, B::Ok, B::Ok, B::Ok, 1},
-                      BoxCase{1, B::Ok | B::Cancel, B::Ok, B::Cancel, 2},
-                      BoxCase{2, B::Abort | B::Retry | B::Ignore, B::Abort, B::Abort, 3},
-                      BoxCase{2, B::Abort | B::Retry | B::Ignore, B::Abort, B::Retry, 4},
-                      BoxCase{2, B::Abort | B::Retry | B::Ignore, B::Abort, B::Ignore, 5},
-                      BoxCase{3, B::Yes | B::No | B::Cancel, B::Yes, B::Yes, 6},
-                      BoxCase{4, B::Yes | B::No, B::Yes, B::No, 7},
-                      BoxCase{5, B::Retry | B::Cancel, B::Retry, B::Retry, 4},
-                      BoxCase{4 + 0x100, B::Yes | B::No, B::No, B::Yes, 6},                   // second is default
-                      BoxCase{3 + 0x200, B::Yes | B::No | B::Cancel, B::Cancel, B::No, 7},    // third is default
-                      BoxCase{64 + 1, B::Ok | B::Cancel, B::Ok, B::Ok, 1}),                   // icon bits aside
+    ::testing::Values(BoxCase{0, {"OK"}, "OK", B::NoIcon, "OK", 1},
+                      BoxCase{1, kOkCancel, "OK", B::NoIcon, "Cancel", 2},
+                      BoxCase{2, kAbortRetryIgnore, "Abort", B::NoIcon, "Abort", 3},
+                      BoxCase{2, kAbortRetryIgnore, "Abort", B::NoIcon, "Retry", 4},
+                      BoxCase{2 + 0x200, kAbortRetryIgnore, "Ignore", B::NoIcon, "Ignore", 5},
+                      BoxCase{3, kYesNoCancel, "Yes", B::NoIcon, "Yes", 6},
+                      BoxCase{3 + 0x200, kYesNoCancel, "Cancel", B::NoIcon, "No", 7},
+                      BoxCase{4 + 0x100, {"Yes", "No"}, "No", B::NoIcon, "Yes", 6},
+                      BoxCase{5, {"Retry", "Cancel"}, "Retry", B::NoIcon, "Retry", 4},
+                      BoxCase{6, kCancelTryContinue, "Cancel", B::NoIcon, "Cancel", 2},
+                      BoxCase{6 + 0x100, kCancelTryContinue, "Try Again", B::NoIcon, "Try Again", 10},
+                      BoxCase{6 + 0x200, kCancelTryContinue, "Continue", B::NoIcon, "Continue", 11},
+                      BoxCase{6 + 0x300, kCancelTryContinue, "Cancel", B::NoIcon, "Continue", 11},  // no fourth
+                      BoxCase{16 + 6, kCancelTryContinue, "Cancel", B::Critical, "Try Again", 10},
+                      BoxCase{32 + 1, kOkCancel, "OK", B::Question, "OK", 1},
+                      BoxCase{48 + 4, {"Yes", "No"}, "Yes", B::Warning, "No", 7},
+                      BoxCase{64 + 2, kAbortRetryIgnore, "Abort", B::Information, "Ignore", 5}),
     [](const auto& info) {
-        return "style" + std::to_string(info.param.style) + "_answers" + std::to_string(info.param.answer);
+        QString press = info.param.press;
+        return "style" + std::to_string(info.param.style) + "_" + press.remove(' ').toStdString();
     });
 
-TEST(MessageBoxTest, IconTitleAndTextAsGiven) {
-    const std::pair<int, QMessageBox::Icon> icons[] = {
-        {0, B::NoIcon}, {16, B::Critical}, {32, B::Question}, {48, B::Warning}, {64, B::Information}};
+TEST(MessageBoxTest, TitleAndTextAsGiven) {
     tk::QtMessageBoxes boxes;
-    for (auto [style, icon] : icons) {
-        QMessageBox::Icon seen = B::NoIcon;
-        QString title, text;
-        whenBoxOpens([&](QMessageBox& box) {
-            seen = box.icon();
-            title = box.windowTitle();
-            text = box.text();
-            box.button(B::Ok)->click();
-        });
-        boxes.show("Hết giờ làm bài", style, "Thông báo");
-        EXPECT_EQ(seen, icon) << style;
-        EXPECT_EQ(title, QString::fromUtf8("Thông báo"));
-        EXPECT_EQ(text, QString::fromUtf8("Hết giờ làm bài"));
+    QString title, text;
+    whenBoxOpens([&](QMessageBox& box) {
+        title = box.windowTitle();
+        text = box.text();
+        box.buttons().first()->click();
+    });
+    boxes.show("Hết giờ làm bài", 64, "Thông báo");
+    EXPECT_EQ(title, QString::fromUtf8("Thông báo"));
+    EXPECT_EQ(text, QString::fromUtf8("Hết giờ làm bài"));
+}
+
+enum class Gesture { Escape, TitleBarClose, Return };
+
+struct GestureCase {
+    int style;
+    Gesture gesture;
+    int answer;  // 0: the box stays open
+};
+
+void PrintTo(const GestureCase& c, std::ostream* os) {
+    *os << "style " << c.style << " gesture " << static_cast<int>(c.gesture);
+}
+
+class MessageBoxGestureTest : public ::testing::TestWithParam<GestureCase> {};
+
+// Esc and the title-bar close give the cancelling answer where the set has one; Return
+// presses the default button.
+TEST_P(MessageBoxGestureTest, AnswersAsItsSetAllows) {
+    const GestureCase& c = GetParam();
+    bool stayedOpen = false;
+    whenBoxOpens([&](QMessageBox& box) {
+        switch (c.gesture) {
+            case Gesture::Escape: QTest::keyClick(&box, Qt::Key_Escape); break;
+            case Gesture::TitleBarClose: box.close(); break;
+            case Gesture::Return: QTest::keyClick(&box, Qt::Key_Return); break;
+        }
+        QApplication::processEvents();
+        stayedOpen = box.isVisible();
+        if (stayedOpen) buttonsInOrder(box).front()->click();
+    });
+    tk::QtMessageBoxes boxes;
+    int answer = boxes.show("?", c.style, "");
+    EXPECT_EQ(stayedOpen, c.answer == 0);
+    if (c.answer != 0) {
+        EXPECT_EQ(answer, c.answer);
     }
 }
 
-TEST(MessageBoxTest, EscapeAnswersCancelOrTheOnlyButton) {
-    tk::QtMessageBoxes boxes;
-    for (auto [style, answer] : {std::pair{1, 2}, std::pair{0, 1}, std::pair{5, 2}}) {
-        whenBoxOpens([](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); });
-        EXPECT_EQ(boxes.show("?", style, ""), answer) << style;
-    }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Gestures, MessageBoxGestureTest,
+    ::testing::Values(GestureCase{0, Gesture::Escape, 1}, GestureCase{0, Gesture::TitleBarClose, 1},
+                      GestureCase{1, Gesture::Escape, 2}, GestureCase{1, Gesture::TitleBarClose, 2},
+                      GestureCase{2, Gesture::Escape, 0}, GestureCase{2, Gesture::TitleBarClose, 0},
+                      GestureCase{3, Gesture::Escape, 2}, GestureCase{4, Gesture::Escape, 0},
+                      GestureCase{4, Gesture::TitleBarClose, 0}, GestureCase{5, Gesture::Escape, 2},
+                      GestureCase{5, Gesture::TitleBarClose, 2},
+                      GestureCase{6, Gesture::Escape, 2}, GestureCase{6, Gesture::TitleBarClose, 2},
+                      GestureCase{6 + 0x100, Gesture::Return, 10}, GestureCase{6 + 0x200, Gesture::Return, 11},
+                      GestureCase{33, Gesture::Return, 1}),
+    [](const auto& info) {
+        std::string name = info.param.gesture == Gesture::Escape          ? "Escape"
+                           : info.param.gesture == Gesture::TitleBarClose ? "TitleBarClose"
+                                                                          : "Return";
+        return "style" + std::to_string(info.param.style) + "_" + name;
+    });
 
 const tk::Design kNoticeDesign[] = {{.name = "ender", .kind = tk::Kind::Timer, .enabled = false, .interval = 30}};
 
@@ -114,7 +197,7 @@ TEST(MessageBoxTest, BoxOutlivesTheScreenThatWasActiveWhenItOpened) {
     int answer = 0;
     QObject testScope;
     QTimer::singleShot(300, &testScope, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->button(B::Ok)->click();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->buttons().first()->click();
     });
     t.program.dispatch([&] { notice.Show(); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &t.window(notice); }, 2000));
@@ -137,7 +220,7 @@ TEST(MessageBoxTest, BoxClosesWhenATimerEndsTheProgram) {
     QTimer::singleShot(3000, &testScope, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             timedOut = true;
-            box->button(B::Ok)->click();
+            box->buttons().first()->click();
         }
     });
     t.program.dispatch([&] {

@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include <csignal>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -233,6 +235,26 @@ TEST(NoAudioDevice, PlayingAndStoppingAreHarmless)
         audio.play(wav.string());
         audio.play(wav.string());
         audio.stop();
+    }
+    fs::remove(wav);
+}
+
+// The program ends itself on SIGINT and SIGTERM; the sound library must not take them over.
+TEST(SignalsWhilePlaying, StayWithTheProgram)
+{
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const fs::path wav = fs::path(::testing::TempDir()) / ("signals_" + std::to_string(::getpid()) + ".wav");
+    writeFile(wav, sineWav(0.5));
+    for (int signal : {SIGINT, SIGTERM})
+        std::signal(signal, SIG_DFL);
+    {
+        tk::SdlAudio audio;
+        audio.play(wav.string());
+        for (int signal : {SIGINT, SIGTERM}) {
+            struct sigaction now {};
+            sigaction(signal, nullptr, &now);
+            EXPECT_EQ(now.sa_handler, SIG_DFL) << "signal " << signal;
+        }
     }
     fs::remove(wav);
 }

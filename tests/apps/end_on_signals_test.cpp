@@ -1,0 +1,87 @@
+#include "apps/end_on_signals.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <csignal>
+
+#include "qt_program.h"
+
+namespace {
+
+// Each case starts from the default disposition, whatever the test was started with.
+class EndOnSignalsTest : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override { std::signal(GetParam(), SIG_DFL); }
+};
+
+// The signal waits for the first event loop, as it does when it comes while the program starts.
+TEST_P(EndOnSignalsTest, ASignalBeforeTheLoopRunsEndsItAtOnce) {
+    qttest::QtProgram t;
+    apps::EndOnSignals ending(t.program);
+    std::raise(GetParam());
+    EXPECT_FALSE(t.program.ended());
+    bool timedOut = false;
+    QEventLoop loop;
+    QTimer::singleShot(3000, &loop, [&] {
+        timedOut = true;
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_FALSE(timedOut) << "the loop ran on";
+    EXPECT_TRUE(t.program.ended());
+}
+
+TEST_P(EndOnSignalsTest, ASignalClosesAnOpenMessageBoxAndEndsTheProgram) {
+    qttest::QtProgram t(".", true);
+    apps::EndOnSignals ending(t.program);
+    bool after = false;
+    bool timedOut = false;
+    QObject testScope;
+    QTimer::singleShot(100, &testScope, [signal = GetParam()] {
+        if (QApplication::activeModalWidget()) std::raise(signal);
+    });
+    QTimer::singleShot(3000, &testScope, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            timedOut = true;
+            box->buttons().first()->click();
+        }
+    });
+    t.program.dispatch([&] {
+        t.program.MsgBox("?", 6, "");
+        after = true;
+    });
+    EXPECT_FALSE(timedOut) << "the box stayed open";
+    EXPECT_FALSE(after) << "the handler went on after the end";
+    EXPECT_TRUE(t.program.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, EndOnSignalsTest, ::testing::Values(SIGTERM, SIGINT),
+                         [](const auto& info) { return info.param == SIGTERM ? "SIGTERM" : "SIGINT"; });
+
+void (*handlerOf(int signal))(int) {
+    struct sigaction now {};
+    sigaction(signal, nullptr, &now);
+    return now.sa_handler;
+}
+
+// A background job is started with SIGINT ignored, so that Ctrl+C in its terminal spares it.
+TEST(EndOnSignals, KeepsAnIgnoredSignalIgnoredAndRestoresWhatItReplaced) {
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGTERM, SIG_DFL);
+    {
+        qttest::QtProgram t;
+        apps::EndOnSignals ending(t.program);
+        EXPECT_EQ(handlerOf(SIGINT), SIG_IGN);
+        EXPECT_NE(handlerOf(SIGTERM), SIG_DFL);
+    }
+    EXPECT_EQ(handlerOf(SIGINT), SIG_IGN);
+    EXPECT_EQ(handlerOf(SIGTERM), SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
+}
+
+}  // namespace
