@@ -27,7 +27,7 @@ TEST_F(Exam405InWindows, ADigitThroughQtAndTheDialogsCloseButtons) {
     exam::DigitSheet& sheet = exam405test::openExam(app);
     qttest::settle();
     EXPECT_EQ(t.window(sheet).size(), QSize(774, 529));
-    QTest::keyClick(&t.window(sheet), static_cast<char>(sheet.DA1[1].Caption[0]));
+    QTest::keyClick(&t.window(sheet), static_cast<char>(sheet.DA1[1].Caption.get()[0]));
     qttest::settle();
     EXPECT_EQ(sheet.traloi[1].Caption, sheet.DA1[1].Caption);
     QTest::keyClick(&t.window(sheet), Qt::Key_Escape);

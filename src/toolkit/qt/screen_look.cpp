@@ -17,6 +17,8 @@ public:
         value_ ^= std::hash<T>{}(value) + 0x9e3779b97f4a7c15ULL + (value_ << 6) + (value_ >> 2);
         return *this;
     }
+    template <class T, class Owner> Digest& operator<<(const Painted<T, Owner>& value) { return *this << value.get(); }
+    Digest& operator<<(const ControlFont& f) { return *this << Font(f); }
     Digest& operator<<(const Font& f) { return *this << f.name << f.size << f.bold << f.italic << f.underline; }
     Digest& operator<<(const Rect& r) { return *this << r.left << r.top << r.width << r.height; }
     std::size_t value() const { return value_; }
@@ -47,8 +49,8 @@ std::size_t lookOf(const Form& form, const Control& c, bool focused, bool presse
     d << form.screenRect(c) << c.Caption << c.font << c.ForeColor << c.BackColor << c.BackTransparent << c.Enabled
       << c.Alignment << c.Style << c.BorderStyle << c.Stretch << c.WordWrap << c.Value << c.Marked << c.X1 << c.Y1
       << c.X2 << c.Y2 << c.BorderWidth << c.BorderColor << c.Shape << c.Text() << c.picture().image.identity()
-      << c.Movie() << c.Playing() << c.items.size() << focused << pressed;
-    for (const std::string& item : c.items) d << item;
+      << c.Movie() << c.Playing() << c.items().size() << focused << pressed;
+    for (const std::string& item : c.items()) d << item;
     return d.value();
 }
 
@@ -58,7 +60,7 @@ std::size_t lookOf(const Form& form, const Control& c, bool focused, bool presse
 // of each control and the place of one.
 QRegion ScreenLook::follow(const Form& form, const Control* pressed, const QRect& window) {
     const std::size_t screen =
-        (Digest() << form.Width << form.Height << form.BackColor << form.picture.image.identity()).value();
+        (Digest() << form.Width << form.Height << form.BackColor << form.picture().image.identity()).value();
     const Control* focused = form.app.activeForm() == &form ? form.ActiveControl() : nullptr;
     const auto& controls = form.controls();
     const bool whole = !known_ || screen != screen_ || controls.size() != controls_.size();
