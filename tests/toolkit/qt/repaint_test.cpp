@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QPaintEvent>
-#include <QScreen>
 #include <QImage>
 #include <QTest>
 #include <functional>
@@ -78,12 +77,6 @@ tk::Picture smallPicture() {
     auto image = std::make_shared<QImage>(4, 4, QImage::Format_RGB32);
     image->fill(Qt::red);
     return tk::Picture{image, "small"};
-}
-
-// What the window's backing store holds, against a fresh paint of the whole screen.
-bool showsWhatAFullPaintDraws(QWidget& window) {
-    QImage onScreen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    return onScreen == window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 struct RepaintTest : ::testing::Test {
@@ -209,7 +202,7 @@ TEST_F(RepaintTest, PartialPaintsLeaveWhatAFullPaintDraws) {
     };
     for (const auto& step : steps) {
         paintsAfter(step);
-        EXPECT_TRUE(showsWhatAFullPaintDraws(t.window(*sheet)));
+        EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(t.window(*sheet)));
     }
 }
 
@@ -230,10 +223,10 @@ TEST_F(RepaintTest, AHiddenScreenIsNotRepaintedAndShowsItsChangesWhenShownAgain)
     qttest::settle();
     EXPECT_GE(otherPaints.paints, 1);
     EXPECT_EQ(otherPaints.painted.boundingRect(), t.window(other).rect()) << "shown again: whole";
-    EXPECT_TRUE(showsWhatAFullPaintDraws(t.window(other)));
+    EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(t.window(other)));
     t.program.dispatch([&] { other.ctl("label").Top += 300; });
     qttest::settle();
-    EXPECT_TRUE(showsWhatAFullPaintDraws(t.window(other))) << "moved on from where it was shown again";
+    EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(t.window(other))) << "moved on from where it was shown again";
 }
 
 // The screen on view repaints the one label its timer changes; a hidden screen's timer costs
@@ -286,9 +279,9 @@ TEST_F(RepaintTest, PressingAButtonThatHasTheFocusRepaintsIt) {
     EXPECT_EQ(after([&] { QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(170, 75)); }), button) << "sunken";
     EXPECT_EQ(after([&] { QTest::mouseMove(&w, QPoint(20, 20)); }), button) << "raised while the pointer is away";
     EXPECT_EQ(after([&] { QTest::mouseMove(&w, QPoint(170, 75)); }), button) << "sunken again";
-    EXPECT_TRUE(showsWhatAFullPaintDraws(w));
+    EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(w));
     EXPECT_EQ(after([&] { QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(170, 75)); }), button) << "raised";
-    EXPECT_TRUE(showsWhatAFullPaintDraws(w));
+    EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(w));
 }
 
 }  // namespace
