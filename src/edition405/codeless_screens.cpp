@@ -23,7 +23,7 @@ const tk::FormDesign kEmpty{.caption = "Form2", .start = tk::StartPosition::Syst
 }  // namespace
 
 chodoi::chodoi(tk::Program& program) : Form(program, kName, kWaiting, kWaitingControls) {
-    picture = shell::pictures::paperTexture();
+    setPicture(shell::pictures::paperTexture());
 }
 
 Form2::Form2(tk::Program& program) : Form(program, kName, kEmpty, {}) {}

@@ -12,6 +12,6 @@ const tk::FormDesign kForm{.caption = "Chuong trinh thi trac nghiem lai xe  oto"
 
 }  // namespace
 
-nen::nen(tk::Program& program) : Form(program, kName, kForm, {}) { picture = pictures::paperTexture(); }
+nen::nen(tk::Program& program) : Form(program, kName, kForm, {}) { setPicture(pictures::paperTexture()); }
 
 }  // namespace shell

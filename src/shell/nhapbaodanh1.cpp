@@ -11,7 +11,7 @@ const nhapbaodanh1::Backdrop nhapbaodanh1::k450{
 
 nhapbaodanh1::nhapbaodanh1(tk::Program& program, const Backdrop& backdrop)
     : Form(program, kName, backdrop.form, {}), firstBox_(backdrop.firstBox) {
-    if (backdrop.picture) picture = backdrop.picture();
+    if (backdrop.picture) setPicture(backdrop.picture());
 }
 
 // The login is opened by name: each edition has a login dialog of its own.

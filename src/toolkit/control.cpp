@@ -20,30 +20,55 @@ bool tabStopOf(const Design& d) { return d.tabStop && (d.kind != Kind::Movie || 
 
 }  // namespace
 
+ControlFont::ControlFont(Control& owner, const Font& f)
+    : name(owner, f.name), size(owner, f.size), bold(owner, f.bold), italic(owner, f.italic),
+      underline(owner, f.underline) {}
+
+ControlFont& ControlFont::operator=(const Font& f) {
+    name = f.name;
+    size = f.size;
+    bold = f.bold;
+    italic = f.italic;
+    underline = f.underline;
+    return *this;
+}
+
 Control::Control(Form& form, const Design& d)
     : name(d.name), kind(d.kind), index(d.index),
-      Left(d.pos.left), Top(d.pos.top), Width(d.pos.width), Height(d.pos.height),
-      Caption(d.kind == Kind::TextBox || d.kind == Kind::ComboBox ? "" : d.caption),
-      font(d.font), ForeColor(d.fore), BackColor(backOf(d)),
-      BackTransparent(d.backTransparent || (d.kind == Kind::Shape && d.back == kKindDefault)),
-      Visible(d.visible), Enabled(d.enabled), TabIndex(d.tabIndex), TabStop(tabStopOf(d)),
-      Alignment(d.align), Style(d.style), BorderStyle(d.border), Stretch(d.stretch),
-      WordWrap(d.wordWrap), MaxLength(d.maxLength), Value(d.value),
-      X1(d.x1), Y1(d.y1), X2(d.x2), Y2(d.y2), BorderWidth(d.borderWidth), BorderColor(d.fore),
-      Shape(d.shape), ToolTipText(d.tooltip), form_(&form),
+      Left(*this, d.pos.left), Top(*this, d.pos.top), Width(*this, d.pos.width), Height(*this, d.pos.height),
+      Caption(*this, d.kind == Kind::TextBox || d.kind == Kind::ComboBox ? "" : d.caption),
+      font(*this, d.font), ForeColor(*this, d.fore), BackColor(*this, backOf(d)),
+      BackTransparent(*this, d.backTransparent || (d.kind == Kind::Shape && d.back == kKindDefault)),
+      Visible(*this, d.visible), Enabled(*this, d.enabled), TabIndex(d.tabIndex), TabStop(tabStopOf(d)),
+      Alignment(*this, d.align), Style(*this, d.style), BorderStyle(*this, d.border), Stretch(*this, d.stretch),
+      WordWrap(*this, d.wordWrap), MaxLength(d.maxLength), Value(*this, d.value), Marked(*this, false),
+      X1(*this, d.x1), Y1(*this, d.y1), X2(*this, d.x2), Y2(*this, d.y2), BorderWidth(*this, d.borderWidth),
+      BorderColor(*this, d.fore), Shape(*this, d.shape), ToolTipText(d.tooltip), form_(&form),
       text_(d.kind == Kind::TextBox || d.kind == Kind::ComboBox ? d.caption : ""),
       interval_(d.interval) {}
+
+// Timers and media players show nothing.
+void Control::lookChanged() {
+    if (kind != Kind::Timer && kind != Kind::MediaPlayer) form_->controlChanged(*this);
+}
 
 void Control::setText(std::string text) {
     if (MaxLength > 0 && kind == Kind::TextBox && utf8Length(text) > static_cast<size_t>(MaxLength))
         text = utf8Prefix(text, MaxLength);
     if (text == text_) return;
     text_ = std::move(text);
+    lookChanged();
     if (Change) form_->app.invoke(Change);
 }
 
 void Control::LoadPicture(const std::string& programRelativePath) {
-    picture_ = form_->app.LoadPicture(programRelativePath);
+    setPicture(form_->app.LoadPicture(programRelativePath));
+}
+
+void Control::setPicture(Picture p) {
+    bool same = p.image == picture_.image;
+    picture_ = std::move(p);
+    if (!same) lookChanged();
 }
 
 void Control::setInterval(int ms) {
@@ -58,8 +83,16 @@ void Control::setEnabled(bool on) {
 }
 
 void Control::setMovie(const std::string& path) {
+    if (movie_ == path && playing_) return;
     movie_ = path;
     playing_ = true;  // loading a movie plays it from its beginning
+    lookChanged();
+}
+
+void Control::setPlaying(bool on) {
+    if (playing_ == on) return;
+    playing_ = on;
+    lookChanged();
 }
 
 void Control::setURL(const std::string& path) {
@@ -69,12 +102,18 @@ void Control::setURL(const std::string& path) {
 
 const std::string& Control::List(int i) const {
     if (i < 0 || i >= ListCount()) throw Error("Invalid list index");
-    return items[static_cast<size_t>(i)];
+    return items_[static_cast<size_t>(i)];
 }
 
 void Control::RemoveItem(int i) {
     if (i < 0 || i >= ListCount()) throw Error("Invalid list index");
-    items.erase(items.begin() + i);
+    items_.erase(items_.begin() + i);
+    lookChanged();
+}
+
+void Control::AddItem(std::string item) {
+    items_.push_back(std::move(item));
+    lookChanged();
 }
 
 void Control::SetFocus() { form_->app.setFocus(*this); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "toolkit/color.h"
+#include "toolkit/painted.h"
 #include "toolkit/picture.h"
 
 namespace tk {
@@ -71,8 +72,23 @@ struct Design {
     const char* picture = "";   // picture loaded with the design (program-folder relative)
 };
 
-// One control of a screen. Plain values, set freely by the screens; the few properties whose
-// change has effects (timers, text, pictures, media) have setters.
+class Control;
+template <class T> using Shown = Painted<T, Control>;
+
+// The font of a control, each part of it shown.
+struct ControlFont {
+    ControlFont(Control& owner, const Font& f);
+    ControlFont& operator=(const Font& f);
+    operator Font() const { return Font{name, size, bold, italic, underline}; }
+
+    Shown<const char*> name;
+    Shown<double> size;
+    Shown<bool> bold, italic, underline;
+};
+
+// One control of a screen. Values set freely by the screens; those that show tell the screen
+// when they change. The few properties whose change has other effects (timers, text, pictures,
+// media) have setters.
 class Control {
 public:
     Control(Form& form, const Design& d);
@@ -84,29 +100,31 @@ public:
     const Kind kind;
     const int index;  // 0 when not in an array
 
-    int Left, Top, Width, Height;
-    std::string Caption;
-    Font font;
-    Color ForeColor, BackColor;
-    bool BackTransparent;
-    bool Visible, Enabled;
+    Shown<int> Left, Top, Width, Height;
+    Shown<std::string> Caption;
+    ControlFont font;
+    Shown<Color> ForeColor, BackColor;
+    Shown<bool> BackTransparent;
+    Shown<bool> Visible, Enabled;
     int TabIndex;
     bool TabStop;
     Control* Container = nullptr;
-    Align Alignment;
-    ButtonStyle Style;
-    bool BorderStyle;
-    bool Stretch;
-    bool WordWrap;
+    Shown<Align> Alignment;
+    Shown<ButtonStyle> Style;
+    Shown<bool> BorderStyle;
+    Shown<bool> Stretch;
+    Shown<bool> WordWrap;
     int MaxLength;
-    int Value;
-    bool Marked = false;  // check boxes: the framed look, independent of Value
-    int X1, Y1, X2, Y2;
-    int BorderWidth;
-    Color BorderColor;
-    ShapeKind Shape;
+    Shown<int> Value;
+    Shown<bool> Marked;  // check boxes: the framed look, independent of Value
+    Shown<int> X1, Y1, X2, Y2;
+    Shown<int> BorderWidth;
+    Shown<Color> BorderColor;
+    Shown<ShapeKind> Shape;
     std::string ToolTipText;
-    std::vector<std::string> items;  // list and combo boxes
+
+    // What the control shows changed: its screen, when on view, tells the display.
+    void lookChanged();
 
     // Text of text and combo boxes; typing and code both go through it.
     const std::string& Text() const { return text_; }
@@ -116,7 +134,7 @@ public:
     // unreadable and the control keeps what it showed.
     const Picture& picture() const { return picture_; }
     void LoadPicture(const std::string& programRelativePath);
-    void setPicture(Picture p) { picture_ = std::move(p); }
+    void setPicture(Picture p);
 
     // Timers: enabling a disabled timer starts a fresh interval.
     int Interval() const { return interval_; }
@@ -128,17 +146,18 @@ public:
     const std::string& Movie() const { return movie_; }
     bool Playing() const { return playing_; }
     void setMovie(const std::string& path);
-    void setPlaying(bool on) { playing_ = on; }
+    void setPlaying(bool on);
 
     // Media player: setting the URL plays the file.
     const std::string& URL() const { return url_; }
     void setURL(const std::string& path);
 
-    // List boxes.
-    int ListCount() const { return static_cast<int>(items.size()); }
+    // List and combo boxes.
+    const std::vector<std::string>& items() const { return items_; }
+    int ListCount() const { return static_cast<int>(items_.size()); }
     const std::string& List(int i) const;
     void RemoveItem(int i);
-    void AddItem(std::string item) { items.push_back(std::move(item)); }
+    void AddItem(std::string item);
 
     // Focus: fails when the screen is not visible or the control is hidden or disabled.
     void SetFocus();
@@ -160,6 +179,7 @@ private:
     std::string movie_;
     bool playing_ = false;
     std::string url_;
+    std::vector<std::string> items_;
 };
 
 // A control array indexed from 1, as the screens' designs number them.

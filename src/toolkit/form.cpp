@@ -9,8 +9,8 @@
 namespace tk {
 
 Form::Form(Program& program, std::string formName, const FormDesign& d, std::span<const Design> designs)
-    : app(program), name(std::move(formName)), design(d), Caption(d.caption), Width(d.width),
-      Height(d.height), BackColor(d.back), KeyPreview(d.keyPreview), Enabled(d.enabled),
+    : app(program), name(std::move(formName)), design(d), Caption(*this, d.caption), Width(*this, d.width),
+      Height(*this, d.height), BackColor(*this, d.back), KeyPreview(d.keyPreview), Enabled(*this, d.enabled),
       Left(d.left), Top(d.top) {
     for (const Design& cd : designs) controls_.push_back(std::make_unique<Control>(*this, cd));
     for (size_t i = 0; i < designs.size(); ++i) {
@@ -31,13 +31,27 @@ Form::Form(Program& program, std::string formName, const FormDesign& d, std::spa
         }
     if (*d.picture) {
         try {
-            picture = app.LoadPicture(d.picture);
+            picture_ = app.LoadPicture(d.picture);
         } catch (const Error&) {
         }
     }
 }
 
 Form::~Form() = default;
+
+void Form::setPicture(Picture p) {
+    bool same = p.image == picture_.image;
+    picture_ = std::move(p);
+    if (!same) lookChanged();
+}
+
+void Form::lookChanged() {
+    if (visible_) app.display().formChanged(*this);
+}
+
+void Form::controlChanged(Control& c) {
+    if (visible_) app.display().controlChanged(c);
+}
 
 void Form::Show(Form* owner) { app.show(*this, owner); }
 void Form::Hide() { app.hide(*this); }

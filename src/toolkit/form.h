@@ -41,13 +41,21 @@ public:
     const std::string name;
     const FormDesign design;
 
-    std::string Caption;
-    int Width, Height;
-    Color BackColor;
-    Picture picture;
+    // The window's title, client size and back are shown; so is whether it takes input.
+    Painted<std::string, Form> Caption;
+    Painted<int, Form> Width, Height;
+    Painted<Color, Form> BackColor;
     bool KeyPreview;
-    bool Enabled;
+    Painted<bool, Form> Enabled;
     int Left, Top;
+
+    const Picture& picture() const { return picture_; }
+    void setPicture(Picture p);
+
+    // What the screen or one of its controls shows changed; the display hears of it only
+    // while the screen is on view, and repaints a screen whole when it shows again.
+    void lookChanged();
+    void controlChanged(Control& c);
 
     bool Visible() const { return visible_; }
     bool alive() const { return alive_; }
@@ -88,6 +96,7 @@ private:
     bool everShown_ = false;
     Form* owner_ = nullptr;
     Control* activeControl_ = nullptr;
+    Picture picture_;
     std::vector<std::unique_ptr<Control>> controls_;
 };
 

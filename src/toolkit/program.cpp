@@ -136,10 +136,14 @@ void Program::hide(Form& f) {
     }
 }
 
+// The focused look belongs to the active screen's control alone.
 void Program::makeActive(Form* f) {
     if (active_ == f) return;
+    Form* was = active_;
     active_ = f;
+    if (was && was->activeControl_) was->activeControl_->lookChanged();
     if (!f) return;
+    if (f->activeControl_) f->activeControl_->lookChanged();
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), f), zOrder_.end());
     zOrder_.push_back(f);
     display_->formActivated(*f);
@@ -161,7 +165,7 @@ void Program::activate(Form& f) {
 void Program::closeByUser(Form& f) {
     dispatch([&] {
         f.titleBarClose();
-        if (std::none_of(zOrder_.begin(), zOrder_.end(), [](const Form* on) { return on->Enabled; })) end();
+        if (std::none_of(zOrder_.begin(), zOrder_.end(), [](const Form* on) { return on->Enabled.get(); })) end();
     });
 }
 
@@ -173,6 +177,8 @@ void Program::setFocus(Control& c) {
     Control* old = f.activeControl_;
     if (old == &c) return;
     f.activeControl_ = &c;
+    if (old) old->lookChanged();
+    c.lookChanged();
     if (old) invoke(old->LostFocus);
     if (f.alive_ && f.activeControl_ == &c) invoke(c.GotFocus);
 }

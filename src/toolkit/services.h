@@ -47,6 +47,10 @@ public:
     virtual void formHidden(Form&) {}
     virtual void formClosed(Form&) {}
     virtual void formActivated(Form&) {}
+    // What a screen on view shows changed: one of its controls, or the screen itself.
+    virtual void controlChanged(Control&) {}
+    virtual void formChanged(Form&) {}
+    // A handler has run: the time to bring the windows up to date.
     virtual void changed() {}
     virtual void programEnded() {}
 };

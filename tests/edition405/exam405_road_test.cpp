@@ -35,7 +35,7 @@ TEST(Exam405Road, ThirtyAnswersByKeyboardToTheMenuAndBack) {
         for (int slot = 1; slot <= 30; ++slot) {
             t.advance(700);
             ASSERT_EQ(sheet.ActiveControl(), &sheet.cau[slot]);
-            char digit = sheet.DA1[slot].Caption[0];
+            char digit = sheet.DA1[slot].Caption.get()[0];
             if (slot % 5 == 0 && slot <= 15) digit = digit == '1' ? '2' : '1';
             app.keyPress(digit);
             app.keyDown(tk::kKeyDown);
@@ -50,7 +50,7 @@ TEST(Exam405Road, ThirtyAnswersByKeyboardToTheMenuAndBack) {
         app.keyPress(tk::kKeyReturn);  // review, which has the focus
         EXPECT_EQ(app.activeForm(), &sheet);
         app.click(sheet.cau[5]);
-        app.keyPress(sheet.DA1[5].Caption[0]);
+        app.keyPress(sheet.DA1[5].Caption.get()[0]);
         app.keyPress(tk::kKeyEscape);
         app.keyPress(tk::kKeyReturn);
         EXPECT_EQ(exam405test::result(app, road.dialog).CAUDUNG2.Caption, "28");

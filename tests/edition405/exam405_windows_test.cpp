@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTest>
+#include <cstddef>
+#include <functional>
 
 #include "exam405_program.h"
 #include "qt_program.h"
@@ -28,7 +30,7 @@ TEST_F(Exam405InWindows, ADigitThroughQtAndTheDialogsCloseButtons) {
     exam::DigitSheet& sheet = exam405test::openExam(app);
     qttest::settle();
     EXPECT_EQ(t.window(sheet).size(), QSize(774, 529));
-    QTest::keyClick(&t.window(sheet), static_cast<char>(sheet.DA1[1].Caption[0]));
+    QTest::keyClick(&t.window(sheet), static_cast<char>(sheet.DA1[1].Caption.get()[0]));
     qttest::settle();
     EXPECT_EQ(sheet.traloi[1].Caption, sheet.DA1[1].Caption);
     QTest::keyClick(&t.window(sheet), Qt::Key_Escape);
@@ -53,6 +55,34 @@ TEST_F(Exam405InWindows, ADigitThroughQtAndTheDialogsCloseButtons) {
     userCloses("ketquathi");
     EXPECT_EQ(app.existing("thi"), nullptr);
     EXPECT_TRUE(app.form("chonde").Visible()) << "the close is \"Làm lại\"";
+}
+
+// Digits, moves between questions, the sheet shown again after the confirmation and the marks
+// after scoring repaint the sheet in parts; after each step it shows what a whole paint draws.
+TEST_F(Exam405InWindows, EveryStepLeavesNoStalePixels) {
+    exam::DigitSheet& sheet = exam405test::openExam(app);
+    qttest::settle();
+    QWidget& w = t.window(sheet);
+    const std::function<void()> steps[] = {
+        [&] { QTest::keyClick(&w, static_cast<char>(sheet.DA1[1].Caption.get()[0])); },
+        [&] { QTest::keyClick(&w, Qt::Key_Down); },
+        [&] { QTest::keyClick(&w, Qt::Key_3); },
+        [&] { QTest::keyClick(&w, Qt::Key_Up); },
+        [&] { QTest::keyClick(&w, Qt::Key_PageDown); },
+        [&] { QTest::keyClick(&w, Qt::Key_Escape); },
+        [&] { app.click(app.form("thongbao1").ctl("Command2")); },  // "Không ": the sheet shows again
+        [&] {
+            app.keyPress(tk::kKeyEscape);
+            app.click(app.form("thongbao1").ctl("Command1"));
+            app.click(exam405test::result(app).Command1);
+        },
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        steps[i]();
+        qttest::settle();
+        if (sheet.Visible()) EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(w));  // not under the confirmation
+    }
 }
 
 TEST_F(Exam405InWindows, ThePracticeSheetIsLightBlue) {

@@ -69,7 +69,7 @@ TEST_F(ExamScoring, MarksTheKeysOptionsAndShowsTheLegend) {
     EXPECT_TRUE(sheet.nhancausai.Visible && sheet.nhancaudung.Visible && sheet.hopchon.Visible);
     for (int slot = 1; slot <= 30; ++slot) {
         for (int option = 1; option <= 4; ++option) {
-            bool inKey = sheet.DA1[slot].Caption.find(char('0' + option)) != std::string::npos;
+            bool inKey = sheet.DA1[slot].Caption.get().find(char('0' + option)) != std::string::npos;
             EXPECT_EQ(sheet.tick(option, slot).Marked, inKey) << slot << "/" << option;
             if (inKey) {
                 EXPECT_EQ(sheet.number(option, slot).ForeColor, kNumberCorrect) << slot << "/" << option;

@@ -16,7 +16,7 @@ void tickCode(exam::ExamScreen& sheet, int slot, const std::string& code) {
 
 void answerRight(exam::ExamScreen& sheet, int right) {
     for (int slot = 1; slot <= sheet.slotCount; ++slot)
-        tickCode(sheet, slot, slot <= right ? sheet.DA1[slot].Caption : "");
+        tickCode(sheet, slot, slot <= right ? sheet.DA1[slot].Caption.get() : "");
 }
 
 std::string wrongFor(const std::string& key) { return key == "1" ? "2" : "1"; }

@@ -103,7 +103,7 @@ TEST_F(A1Finish, TheKeyIsMarkedBeforeTheResultOpens) {
         EXPECT_TRUE(sheet.nhancausai.Visible && sheet.nhancaudung.Visible && sheet.hopchon.Visible);
         for (int slot = 1; slot <= 20; ++slot)
             for (int option = 1; option <= 4; ++option) {
-                const bool inKey = sheet.DA1[slot].Caption.find(char('0' + option)) != std::string::npos;
+                const bool inKey = sheet.DA1[slot].Caption.get().find(char('0' + option)) != std::string::npos;
                 EXPECT_EQ(sheet.tick(option, slot).Marked, inKey) << slot << "/" << option;
                 if (inKey) {
                     EXPECT_EQ(sheet.number(option, slot).ForeColor, kNumberCorrect) << slot << "/" << option;

@@ -65,7 +65,7 @@ TEST_F(A1Road, AnswerScoreReviewChangeRescoreAndStartAgain) {
         app.click(sheet.cau[13]);
         app.type(examtest::wrongFor(sheet.DA1[13].Caption) + sheet.DA1[13].Caption);  // now right
         for (int slot : {7, 8})                                               // now unanswered
-            for (char digit : sheet.DA1[slot].Caption) app.click(sheet.tick(digit - '0', slot));
+            for (char digit : sheet.DA1[slot].Caption.get()) app.click(sheet.tick(digit - '0', slot));
         EXPECT_EQ(sheet.fr1[20].BackColor, kWrong);
         a1test::confirmEnd(app);
         EXPECT_EQ(a1test::result(app).CAUDUNG2.Caption, "16");

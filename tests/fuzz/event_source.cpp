@@ -140,8 +140,8 @@ Event EventSource::press(const tk::Form& form) {
         const tk::Control& c = *controls[static_cast<size_t>(below(static_cast<int>(controls.size())))];
         tk::Rect area = form.screenRect(c);
         int left = std::max(area.left, 0), top = std::max(area.top, 0);
-        int right = std::min(area.left + area.width, form.Width);
-        int bottom = std::min(area.top + area.height, form.Height);
+        int right = std::min(area.left + area.width, form.Width.get());
+        int bottom = std::min(area.top + area.height, form.Height.get());
         if (right > left && bottom > top) {
             e.x = left + below(right - left);
             e.y = top + below(bottom - top);

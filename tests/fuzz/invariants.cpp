@@ -359,9 +359,9 @@ std::optional<std::string> studyCountersNeverGoDown(const Observation& o) {
                                    [s](const StudyCounters& r) { return r.screen == s; });
         if (before == o.studyCountersBefore.end()) continue;
         const std::pair<const std::string*, const std::string*> counters[] = {
-            {&before->checks, &s->demcaulam.Caption},
-            {&before->right, &s->tongdiem.Caption},
-            {&before->notRight, &s->causai.Caption},
+            {&before->checks, &s->demcaulam.Caption.get()},
+            {&before->right, &s->tongdiem.Caption.get()},
+            {&before->notRight, &s->causai.Caption.get()},
         };
         for (auto [was, now] : counters) {
             if (was->empty()) continue;

@@ -59,7 +59,7 @@ TEST_F(PracticeRoad, ClassBAnsweredScoredReviewedChangedAndLeft) {
         app.click(first.Command1);
         app.click(sheet.cau[13]);
         app.type(examtest::wrongFor(sheet.DA1[13].Caption) + sheet.DA1[13].Caption);  // now right
-        for (char digit : sheet.DA1[2].Caption) app.click(sheet.tick(digit - '0', 2));  // now empty
+        for (char digit : sheet.DA1[2].Caption.get()) app.click(sheet.tick(digit - '0', 2));  // now empty
         app.keyPress(tk::kKeyEscape);
         ketquathi& second = practicetest::result(app, "ketquathi2");
         EXPECT_EQ(second.CAUDUNG2.Caption, "27");

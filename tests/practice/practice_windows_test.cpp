@@ -55,7 +55,7 @@ TEST_F(PracticeInWindows, PracticeRoadInARealWindow) {
             EXPECT_EQ(sheet.name, width == 800 ? "thi2" : "THI2B");
         }
         for (int slot = 1; slot <= sheet.slotCount; ++slot) {
-            const int option = sheet.DA1[slot].Caption[0] - '0';
+            const int option = sheet.DA1[slot].Caption.get()[0] - '0';
             if (slot % 2 == 1) {
                 click(sheet, sheet.cau[slot]);
                 key(sheet, static_cast<Qt::Key>(Qt::Key_0 + option));

@@ -77,7 +77,7 @@ TEST_F(About, QuickStudyButtonStaysHiddenButLeadsToTheGate) {
 TEST_F(About, ImagesAreFramedButtonsHiddenTogetherByTheBackground) {
     Form1& about = open();
     app.mouseMove(about, &about.imgve);
-    EXPECT_EQ((std::array{about.Line2.X1, about.Line2.Y1, about.Line2.X2, about.Line2.Y2}),
+    EXPECT_EQ((std::array<int, 4>{about.Line2.X1, about.Line2.Y1, about.Line2.X2, about.Line2.Y2}),
               (std::array{915, 3885, 1365, 3885}));
     EXPECT_EQ(about.Line3.BorderColor, tk::kSysInactiveBorder) << "design colours until the first press";
     app.mouseMove(about, &about.imgve2);

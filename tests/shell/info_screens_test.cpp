@@ -91,9 +91,9 @@ TEST_F(PracticalExamMovie, TheTwoLayoutsDifferOnlyInTheirDesign) {
         EXPECT_EQ(screen.Height, c.height);
         const tk::Control& movie = screen.ShockwaveFlash1;
         const tk::Control& button = screen.Command1;
-        EXPECT_EQ((std::array{movie.Left, movie.Top, movie.Width, movie.Height}),
+        EXPECT_EQ((std::array<int, 4>{movie.Left, movie.Top, movie.Width, movie.Height}),
                   (std::array{c.movie.left, c.movie.top, c.movie.width, c.movie.height}));
-        EXPECT_EQ((std::array{button.Left, button.Top, button.Width, button.Height}),
+        EXPECT_EQ((std::array<int, 4>{button.Left, button.Top, button.Width, button.Height}),
                   (std::array{c.button.left, c.button.top, c.button.width, c.button.height}));
         EXPECT_EQ(screen.ShockwaveFlash1.TabIndex < screen.Command1.TabIndex, c.firstInOrder == std::string("ShockwaveFlash1"));
         EXPECT_EQ(screen.ActiveControl()->name, c.firstInOrder) << "the first of the focus order has the focus";
@@ -129,7 +129,7 @@ TEST(Backdrop, IsAMaximisedPaperScreenThatTakesNoInput) {
     auto& backdrop = p.app.form<shell::nen>();
     EXPECT_TRUE(backdrop.design.maximized);
     EXPECT_FALSE(backdrop.Enabled);
-    EXPECT_TRUE(backdrop.picture);
+    EXPECT_TRUE(backdrop.picture());
 }
 
 }  // namespace

@@ -252,9 +252,9 @@ TEST_F(Login, SampleDetailsFillTheFourValuesAndThePhoto) {
     app.type("12");
     app.click(login.KIEMTRATT);
     for (const tk::Control* value : {&login.TEN, &login.NGAYSINH, &login.CM, &login.DC}) {
-        EXPECT_EQ(value->Caption.substr(0, 1), " ") << value->name;
+        EXPECT_EQ(value->Caption.get().substr(0, 1), " ") << value->name;
         EXPECT_GT(value->Caption.size(), 1u) << value->name;
-        EXPECT_EQ(value->Caption.find(".........."), std::string::npos) << value->name;
+        EXPECT_EQ(value->Caption.get().find(".........."), std::string::npos) << value->name;
     }
     ASSERT_TRUE(login.Image1.picture());
     EXPECT_EQ(login.Image1.picture().path, (folder.path / "image/hinhmau.jpg").string());
@@ -268,7 +268,7 @@ TEST_F(Login, AMissingSamplePhotoLeavesThePictureShown) {
     ASSERT_NE(placeholder, nullptr);
     app.click(login.KIEMTRATT);
     EXPECT_EQ(login.Image1.picture().image, placeholder);
-    EXPECT_EQ(login.TEN.Caption.substr(0, 1), " ") << "the details are filled all the same";
+    EXPECT_EQ(login.TEN.Caption.get().substr(0, 1), " ") << "the details are filled all the same";
     EXPECT_FALSE(app.ended());
 }
 

@@ -197,7 +197,7 @@ TEST_F(MainMenu, CreditLabelIsAFramedButton) {
     EXPECT_EQ(menu.Label3.BackColor, 0x00404080u);
     const tk::Control& right = menu.Line1;
     EXPECT_TRUE(right.Visible);
-    EXPECT_EQ((std::array{right.X1, right.Y1, right.X2, right.Y2}), (std::array{9930, 6795, 9930, 7155}));
+    EXPECT_EQ((std::array<int, 4>{right.X1, right.Y1, right.X2, right.Y2}), (std::array{9930, 6795, 9930, 7155}));
     EXPECT_EQ(right.BorderColor, 0x00404040u);
     EXPECT_EQ(menu.Line3.BorderColor, 0x00E0E0E0u);
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <cstddef>
+#include <functional>
 
 #include "qt_program.h"
 #include "shell/register_screens.h"
@@ -61,6 +63,40 @@ TEST_F(StudyInAWindow, AWrongCheckPaintsTheKeyGreenAndTheTicksOrange) {
     qttest::settle();
     EXPECT_EQ(study.ctl("cautheosach").Caption, "4");
     EXPECT_FALSE(study.ctl("nhansai").Visible);
+}
+
+// Ticks, checks, hover colours, page turns and the focus repaint the study screen in parts;
+// after each step the window shows what a whole paint of the screen draws.
+TEST_F(StudyInAWindow, EveryStepLeavesNoStalePixels) {
+    app.dispatch([&] { app.form("chonde").Show(); });
+    qttest::settle();
+    tk::Form& menu = *app.existing("chonde");
+    QTest::mouseClick(&t.window(menu), Qt::LeftButton, {}, centreOf(menu, menu.ctl("Command2")));
+    qttest::settle();
+    tk::Form& review = *app.existing("ontap");
+    QTest::keyClicks(&t.window(review), "3");
+    QTest::keyClick(&t.window(review), Qt::Key_Return);
+    qttest::settle();
+    tk::Form& study = *app.existing("frhoc");
+    QWidget& w = t.window(study);
+    const std::function<void()> steps[] = {
+        [&] { QTest::keyClick(&w, Qt::Key_2); },
+        [&] { QTest::mouseClick(&w, Qt::LeftButton, {}, centreOf(study, study.ctl("traloib3"))); },
+        [&] { QTest::keyClick(&w, Qt::Key_Return); },
+        [&] { QTest::mouseMove(&w, centreOf(study, study.ctl("traloib1"))); },
+        [&] { QTest::mouseMove(&w, QPoint(2, 2)); },
+        [&] { QTest::keyClick(&w, Qt::Key_PageDown); },
+        [&] { QTest::keyClick(&w, Qt::Key_Tab); },
+        [&] { QTest::keyClick(&w, Qt::Key_1); },
+        [&] { QTest::keyClick(&w, Qt::Key_PageUp); },
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        steps[i]();
+        qttest::settle();
+        ASSERT_TRUE(study.Visible());
+        EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(w));
+    }
 }
 
 }  // namespace

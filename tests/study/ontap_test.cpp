@@ -58,7 +58,7 @@ TEST_F(ReviewMenu, BackImageFrameIsShownAtDesignUntilTheFirstBackgroundMove) {
         EXPECT_TRUE(line->Visible);
     app.mouseMove(menu, &menu.imgve);
     EXPECT_TRUE(menu.nhanve.Visible);
-    EXPECT_EQ((std::array{menu.Line1.X1, menu.Line1.Y1, menu.Line1.X2, menu.Line1.Y2}),
+    EXPECT_EQ((std::array<int, 4>{menu.Line1.X1, menu.Line1.Y1, menu.Line1.X2, menu.Line1.Y2}),
               (std::array{810, 0, 810, 540}));
     app.mouseDown(menu, &menu.imgve);
     EXPECT_EQ(menu.Line1.BorderColor, 0x00C0C0C0u);

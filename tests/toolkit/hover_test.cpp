@@ -65,9 +65,9 @@ TEST_F(HoverTest, FrameIsLaidOnTheEdgesAndSwapsColoursWhenPressed) {
     tk::Control& right = m.ctl("L1");
     EXPECT_TRUE(right.Visible);
     EXPECT_EQ(m.ctl("credit").BackColor, 0x00404080u);
-    EXPECT_EQ((std::array{right.X1, right.Y1, right.X2, right.Y2}), (std::array{5000, 2000, 5000, 2400}));
+    EXPECT_EQ((std::array<int, 4>{right.X1, right.Y1, right.X2, right.Y2}), (std::array{5000, 2000, 5000, 2400}));
     tk::Control& top = m.ctl("L4");
-    EXPECT_EQ((std::array{top.X1, top.Y1, top.X2, top.Y2}), (std::array{2000, 2000, 5000, 2000}));
+    EXPECT_EQ((std::array<int, 4>{top.X1, top.Y1, top.X2, top.Y2}), (std::array{2000, 2000, 5000, 2000}));
     EXPECT_EQ(right.BorderColor, 0x00404040u) << "design colours until the first press";
 
     t.program.mouseDown(m, &m.ctl("credit"), 2);

@@ -245,7 +245,7 @@ void paintListBox(QPainter& p, const Control& c, const QRect& r) {
     p.save();
     p.setClipRect(area, Qt::IntersectClip);
     int top = area.top();
-    for (const std::string& item : c.items) {
+    for (const std::string& item : c.items()) {
         if (top > area.bottom()) break;
         drawText(p, QRect(area.left(), top, area.width(), line), Qt::AlignLeft | Qt::AlignTop, text(item), c);
         top += line;
@@ -255,7 +255,7 @@ void paintListBox(QPainter& p, const Control& c, const QRect& r) {
 
 void paintLine(QPainter& p, const Control& c) {
     p.save();
-    p.setPen(QPen(qtColor(c.BorderColor), std::max(1, c.BorderWidth), Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(qtColor(c.BorderColor), std::max(1, c.BorderWidth.get()), Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPoint(toPixels(c.X1), toPixels(c.Y1)), QPoint(toPixels(c.X2), toPixels(c.Y2)));
     p.restore();
 }
@@ -266,7 +266,7 @@ void paintShape(QPainter& p, const Control& c, QRect r) {
         int side = std::min(r.width(), r.height());
         r = QRect(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
     }
-    int width = std::max(1, c.BorderWidth);
+    int width = std::max(1, c.BorderWidth.get());
     QRect outline = r.adjusted(width / 2, width / 2, -(width + 1) / 2, -(width + 1) / 2);
     p.save();
     p.setPen(QPen(qtColor(c.BorderColor), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
@@ -334,7 +334,7 @@ QRect paintedArea(const Control& c) {
         return r.adjusted(0, -room.above, 0, room.below);
     }
     if (c.kind == Kind::Line) {
-        int reach = std::max(1, c.BorderWidth);
+        int reach = std::max(1, c.BorderWidth.get());
         return QRect(QPoint(toPixels(c.X1), toPixels(c.Y1)), QPoint(toPixels(c.X2), toPixels(c.Y2)))
             .normalized()
             .adjusted(-reach, -reach, reach, reach);

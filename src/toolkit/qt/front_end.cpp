@@ -33,6 +33,7 @@ void QtFrontEnd::formShown(Form& form) {
     QWidget* owner = form.owner() ? window(*form.owner()) : nullptr;
     setOwnerWindow(*slot, owner);
     if (firstShow) placeWindow(*slot, form, owner);
+    slot->repaintWhole();
     slot->followModel();
     showWindow(*slot, form);
 }
@@ -62,10 +63,19 @@ void QtFrontEnd::formActivated(Form& form) {
     if (ScreenWindow* w = window(form)) activation_.request(*w);
 }
 
-// A hidden screen's window follows its screen when it is shown again.
+void QtFrontEnd::controlChanged(Control& c) {
+    if (ScreenWindow* w = window(c.form())) w->controlChanged(c);
+}
+
+void QtFrontEnd::formChanged(Form& form) {
+    if (ScreenWindow* w = window(form)) w->screenChanged();
+}
+
+// Only screens on view tell of their changes; a hidden screen's window is repainted whole when
+// it shows again.
 void QtFrontEnd::changed() {
     for (auto& [form, w] : windows_)
-        if (form->Visible()) w->followModel();
+        if (w->hasChanges() && form->Visible()) w->followModel();
 }
 
 void QtFrontEnd::programEnded() {

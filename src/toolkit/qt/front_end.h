@@ -13,7 +13,7 @@ namespace tk {
 class Program;
 
 // The Qt Widgets face of a program: one top-level window per visible screen, repainted from
-// the model after every event the program handles that changes what the window shows.
+// the model where it changed, after every event the program handles.
 //
 // Wiring (a QApplication must exist first; the front end must be destroyed before the program,
 // so declare it after the program):
@@ -46,6 +46,8 @@ public:
     void formHidden(Form& form) override;
     void formClosed(Form& form) override;
     void formActivated(Form& form) override;
+    void controlChanged(Control& c) override;
+    void formChanged(Form& form) override;
     void changed() override;
     void programEnded() override;
 

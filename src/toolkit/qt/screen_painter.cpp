@@ -40,7 +40,7 @@ void paintChildren(QPainter& p, const Form& form, const Control* container, cons
 
 void paintScreen(QPainter& p, const Form& form, const Control* pressed, const QRegion& dirty) {
     for (const QRect& r : dirty) p.fillRect(r, qtColor(form.BackColor));
-    if (form.picture) p.drawImage(QPoint(0, 0), *form.picture.image);
+    if (form.picture()) p.drawImage(QPoint(0, 0), *form.picture().image);
     const Control* focused = form.app.activeForm() == &form ? form.ActiveControl() : nullptr;
     paintChildren(p, form, nullptr, focused, pressed, dirty);
 }

@@ -12,7 +12,6 @@
 #include "toolkit/program.h"
 #include "toolkit/qt/activation.h"
 #include "toolkit/qt/key_codes.h"
-#include "toolkit/qt/screen_look.h"
 #include "toolkit/qt/screen_painter.h"
 #include "toolkit/qt/twips.h"
 #include "toolkit/qt/window_style.h"
@@ -39,18 +38,40 @@ void ScreenWindow::detach() {
     form_ = nullptr;
     pressedButton_ = nullptr;
     pointerOnPressed_ = false;
+    shownPressed_ = nullptr;
+    changes_ = ChangedAreas();
+}
+
+void ScreenWindow::controlChanged(const Control& c) { changes_.controlChanged(c); }
+
+void ScreenWindow::screenChanged() {
+    screenChanged_ = true;
+    changes_.screenChanged();
 }
 
 void ScreenWindow::followModel() {
     if (!form_) return;
-    if (title_ != form_->Caption) {
-        title_ = form_->Caption;
-        setWindowTitle(QString::fromStdString(title_));
+    followPressedLook();
+    if (screenChanged_) {
+        screenChanged_ = false;
+        if (title_ != form_->Caption.get()) {
+            title_ = form_->Caption;
+            setWindowTitle(QString::fromStdString(title_));
+        }
+        fitClientSize(*this, *form_);
+        keepBelowWhileDisabled(*this, *form_);
     }
-    fitClientSize(*this, *form_);
-    keepBelowWhileDisabled(*this, *form_);
-    QRegion changed = look_.follow(*form_, pressedLook() ? pressedButton_ : nullptr, rect());
+    QRegion changed = changes_.take(*form_, rect());
     if (!changed.isEmpty()) update(changed);
+}
+
+// The sunken look depends on the pointer and on the button's and the screen's state alike.
+void ScreenWindow::followPressedLook() {
+    const Control* now = pressedLook() ? pressedButton_ : nullptr;
+    if (now == shownPressed_) return;
+    if (shownPressed_) controlChanged(*shownPressed_);
+    if (now) controlChanged(*now);
+    shownPressed_ = now;
 }
 
 ScreenWindow::Hit ScreenWindow::hitAt(QPointF pixels) const {
@@ -122,6 +143,7 @@ void ScreenWindow::mousePressEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && hit.control && hit.control->kind == Kind::CommandButton) {
         pressedButton_ = hit.control;
         pointerOnPressed_ = true;
+        followPressedLook();
     }
     program_.mouseDown(*form_, hit.control, classicButton(e->button()), hit.x, hit.y);
 }
@@ -131,6 +153,7 @@ void ScreenWindow::mouseReleaseEvent(QMouseEvent* e) {
     if (!form_) return;
     Hit hit = hitAt(e->position());
     if (e->button() == Qt::LeftButton) pressedButton_ = nullptr;
+    followPressedLook();
     program_.mouseUp(*form_, hit.control, classicButton(e->button()), hit.x, hit.y);
 }
 
@@ -139,6 +162,7 @@ void ScreenWindow::mouseMoveEvent(QMouseEvent* e) {
     Hit hit = hitAt(e->position());
     followPointer(hit.control);
     pointerOnPressed_ = pressedButton_ && hit.control == pressedButton_;
+    followPressedLook();
     program_.mouseMove(*form_, hit.control, classicButton(e->buttons()), hit.x, hit.y);
 }
 

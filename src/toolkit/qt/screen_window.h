@@ -2,7 +2,7 @@
 #include <QWidget>
 #include <string>
 
-#include "toolkit/qt/screen_look.h"
+#include "toolkit/qt/changed_areas.h"
 
 namespace tk {
 
@@ -21,8 +21,20 @@ public:
     Form* form() const { return form_; }
     // The screen was closed: from now on the window never touches it.
     void detach();
-    // Title and client size follow the screen's current values; the window repaints when
-    // what it shows has changed.
+
+    // What a control shows changed; its places are repainted at the next followModel(). The one
+    // way the window hears of a control's change, for whatever has to follow one.
+    void controlChanged(const Control& c);
+    // The screen's title, size, colour, picture or enabled state changed.
+    void screenChanged();
+    // The window shows again after it was hidden: everything may have changed meanwhile.
+    void repaintWhole() {
+        changes_.whole();
+        screenChanged_ = true;
+    }
+    bool hasChanges() const { return changes_.any() || screenChanged_; }
+    // Brings the window up to what it was told has changed: title, client size, and a repaint
+    // of the places concerned.
     void followModel();
 
 protected:
@@ -47,13 +59,16 @@ private:
     void settleOnScreen(QEvent* e);
     static ScreenWindow* windowOf(const Form* form);
     bool pressedLook() const;
+    void followPressedLook();
 
     Program& program_;
     Form* form_;
     ActivationTracker& activation_;
     const Control* pressedButton_ = nullptr;
     bool pointerOnPressed_ = false;
-    ScreenLook look_;    // of the last paint asked for
+    const Control* shownPressed_ = nullptr;  // the button last asked to be painted sunken
+    ChangedAreas changes_;
+    bool screenChanged_ = true;
     std::string title_;  // the screen's caption the title was last set from
     bool shownBefore_ = false;
 };

@@ -1,6 +1,8 @@
 #include "qt_program.h"
 
 #include <QCoreApplication>
+#include <QScreen>
+#include <QWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -32,6 +34,13 @@ void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// Repaints already asked for are made first, so that a timer that ticked just now does not count.
+bool showsWhatAFullPaintDraws(QWidget& window) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QImage onScreen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    return onScreen == window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace qttest

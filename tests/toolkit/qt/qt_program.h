@@ -35,6 +35,10 @@ struct QtProgram {
 // Runs what Qt has queued, including the deletion of closed windows.
 void settle();
 
+// Whether what a window holds on screen, after the partial repaints it was asked for, is what a
+// fresh paint of the whole window draws: no stale pixels.
+bool showsWhatAFullPaintDraws(QWidget& window);
+
 // The colour of a pixel as 0xRRGGBB.
 inline unsigned rgbAt(const QImage& image, int x, int y) { return image.pixel(x, y) & 0xFFFFFF; }
 

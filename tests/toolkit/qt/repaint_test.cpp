@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QPaintEvent>
-#include <QScreen>
 #include <QImage>
 #include <QTest>
 #include <functional>
@@ -22,6 +21,10 @@ const Design kSheetDesign[] = {
     {.name = "photo", .kind = Kind::Image, .pos = {1800, 150, 600, 600}},                         // 120,10
     {.name = "button", .kind = Kind::CommandButton, .pos = {1800, 900, 1500, 450}, .caption = "OK"},  // 120,60 100x30
     {.name = "hidden", .kind = Kind::Label, .pos = {1800, 1500, 600, 300}, .visible = false},
+    {.name = "frame", .kind = Kind::Frame, .pos = {150, 1650, 1500, 750}},                        // 10,110 100x50
+    {.name = "inFrame", .kind = Kind::Label, .pos = {150, 300, 900, 300}, .caption = "x", .container = "frame"},  // 20,130
+    // Ticks only when a test fires it.
+    {.name = "ticker", .kind = Kind::Timer, .interval = 3600000},
 };
 
 struct Sheet : tk::Form {
@@ -48,16 +51,32 @@ protected:
     }
 };
 
+// Counts what the front end hears of the model, and passes everything on.
+struct CountingDisplay : tk::Display {
+    explicit CountingDisplay(tk::Display& front) : inner(front) {}
+    void formShown(tk::Form& f) override { inner.formShown(f); }
+    void formHidden(tk::Form& f) override { inner.formHidden(f); }
+    void formClosed(tk::Form& f) override { inner.formClosed(f); }
+    void formActivated(tk::Form& f) override { inner.formActivated(f); }
+    void controlChanged(tk::Control& c) override {
+        ++controls;
+        inner.controlChanged(c);
+    }
+    void formChanged(tk::Form& f) override {
+        ++screens;
+        inner.formChanged(f);
+    }
+    void changed() override { inner.changed(); }
+    void programEnded() override { inner.programEnded(); }
+
+    tk::Display& inner;
+    int controls = 0, screens = 0;
+};
+
 tk::Picture smallPicture() {
     auto image = std::make_shared<QImage>(4, 4, QImage::Format_RGB32);
     image->fill(Qt::red);
     return tk::Picture{image, "small"};
-}
-
-// What the window's backing store holds, against a fresh paint of the whole screen.
-bool showsWhatAFullPaintDraws(QWidget& window) {
-    QImage onScreen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    return onScreen == window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 struct RepaintTest : ::testing::Test {
@@ -129,7 +148,7 @@ TEST_F(RepaintTest, ChangesNobodySeesCostNoPaint) {
     }
 }
 
-// Pixels as the comments of the design give them.
+// Pixels as the comments of the design give them. The cases run in turn on one screen.
 TEST_F(RepaintTest, AChangeRepaintsWhereTheControlIsAndNoMore) {
     struct Case {
         const char* what;
@@ -141,6 +160,16 @@ TEST_F(RepaintTest, AChangeRepaintsWhereTheControlIsAndNoMore) {
         {"tick", [](Sheet& s) { s.ctl("tick").Value = 1; }, QRect(10, 40, 100, 20)},
         {"a hidden control shown", [](Sheet& s) { s.ctl("hidden").Visible = true; }, QRect(120, 100, 40, 20)},
         {"moved: where it was and where it is", [](Sheet& s) { s.ctl("label").Left += 150; }, QRect(10, 10, 110, 20)},
+        {"fore colour, where it is now", [](Sheet& s) { s.ctl("label").ForeColor = 0x000000FF; },
+         QRect(20, 10, 100, 20)},
+        {"text", [](Sheet& s) { s.ctl("field").setText("85"); }, QRect(10, 70, 100, 25)},
+        {"picture", [](Sheet& s) { s.ctl("photo").setPicture(smallPicture()); }, QRect(120, 10, 40, 40)},
+        {"a container moved: it and its children", [](Sheet& s) { s.ctl("frame").Left += 150; },
+         QRect(10, 110, 110, 50)},
+        {"a child, where its container took it", [](Sheet& s) { s.ctl("inFrame").Caption = "y"; },
+         QRect(30, 130, 60, 20)},
+        {"a container hidden", [](Sheet& s) { s.ctl("frame").Visible = false; }, QRect(20, 110, 100, 50)},
+        {"a control hidden: where it was", [](Sheet& s) { s.ctl("label").Visible = false; }, QRect(20, 10, 100, 20)},
         {"focus: the control that loses it and the one that gets it", [](Sheet& s) { s.ctl("button").SetFocus(); },
          QRect(10, 40, 210, 50)},
         {"the screen's colour: everything", [](Sheet& s) { s.BackColor = 0x00FF0000; }, QRect(0, 0, 240, 160)},
@@ -164,10 +193,16 @@ TEST_F(RepaintTest, PartialPaintsLeaveWhatAFullPaintDraws) {
         [](Sheet& s) { s.ctl("photo").setPicture(smallPicture()); },
         [](Sheet& s) { s.ctl("button").SetFocus(); },
         [](Sheet& s) { s.ctl("label").Visible = false; },
+        [](Sheet& s) { s.ctl("frame").Left += 300; },
+        [](Sheet& s) { s.ctl("inFrame").Left += 150; },
+        [](Sheet& s) { s.ctl("frame").Visible = false; },
+        [](Sheet& s) { s.ctl("inFrame").Caption = "changed while its frame is hidden"; },
+        [](Sheet& s) { s.ctl("frame").Visible = true; },
+        [](Sheet& s) { s.ctl("inFrame").Visible = false; },
     };
     for (const auto& step : steps) {
         paintsAfter(step);
-        EXPECT_TRUE(showsWhatAFullPaintDraws(t.window(*sheet)));
+        EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(t.window(*sheet)));
     }
 }
 
@@ -179,24 +214,74 @@ TEST_F(RepaintTest, AHiddenScreenIsNotRepaintedAndShowsItsChangesWhenShownAgain)
     t.window(other).installEventFilter(&otherPaints);
     t.program.dispatch([&] { other.Hide(); });
     qttest::settle();
-    paintsAfter([&](Sheet&) { other.ctl("label").Caption = "changed while hidden"; });
+    paintsAfter([&](Sheet&) {
+        other.ctl("label").Caption = "changed while hidden";
+        other.ctl("label").Top += 300;
+    });
     EXPECT_EQ(otherPaints.paints, 0);
     t.program.dispatch([&] { other.Show(); });
     qttest::settle();
     EXPECT_GE(otherPaints.paints, 1);
-    EXPECT_TRUE(showsWhatAFullPaintDraws(t.window(other)));
+    EXPECT_EQ(otherPaints.painted.boundingRect(), t.window(other).rect()) << "shown again: whole";
+    EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(t.window(other)));
+    t.program.dispatch([&] { other.ctl("label").Top += 300; });
+    qttest::settle();
+    EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(t.window(other))) << "moved on from where it was shown again";
+}
+
+// The screen on view repaints the one label its timer changes; a hidden screen's timer costs
+// its handler alone: the front end hears nothing and paints nothing.
+TEST_F(RepaintTest, ATimerTickRepaintsWhatItChangedAndAHiddenScreensTickNothing) {
+    Other& other = t.program.form<Other>();
+    t.program.dispatch([&] { other.Show(); });
+    qttest::settle();
+    t.program.dispatch([&] { other.Hide(); });
+    qttest::settle();
+    PaintCounter otherPaints;
+    t.window(other).installEventFilter(&otherPaints);
+    CountingDisplay counting(t.display);
+    t.program.setDisplay(&counting);
+    for (tk::Form* f : {static_cast<tk::Form*>(sheet), static_cast<tk::Form*>(&other)}) {
+        tk::Control& label = f->ctl("label");
+        f->ctl("ticker").TimerTick = [&label] {
+            label.Caption = label.Caption + ".";
+            label.BackColor = label.BackColor == tk::kWhite ? tk::kBlack : tk::kWhite;
+        };
+    }
+
+    counter.paints = 0;
+    counter.painted = QRegion();
+    for (int tick = 0; tick < 20; ++tick) t.program.fireTimer(other.ctl("ticker"));
+    qttest::settle();
+    EXPECT_EQ(other.ctl("label").Caption, "1....................") << "the handler ran";
+    EXPECT_EQ(counting.controls, 0);
+    EXPECT_EQ(otherPaints.paints + counter.paints, 0);
+
+    t.program.fireTimer(sheet->ctl("ticker"));
+    qttest::settle();
+    EXPECT_EQ(counting.controls, 2) << "caption and colour of one label";
+    EXPECT_EQ(counter.painted, QRegion(10, 10, 100, 20));
+    EXPECT_EQ(otherPaints.paints, 0);
+    t.program.setDisplay(&t.display);
 }
 
 TEST_F(RepaintTest, PressingAButtonThatHasTheFocusRepaintsIt) {
     paintsAfter([](Sheet& s) { s.ctl("button").SetFocus(); });
-    counter.paints = 0;
-    QTest::mousePress(&t.window(*sheet), Qt::LeftButton, {}, QPoint(170, 75));
-    qttest::settle();
-    EXPECT_GE(counter.paints, 1) << "sunken";
-    counter.paints = 0;
-    QTest::mouseRelease(&t.window(*sheet), Qt::LeftButton, {}, QPoint(170, 75));
-    qttest::settle();
-    EXPECT_GE(counter.paints, 1) << "raised again";
+    const QRect button(120, 60, 100, 30);
+    auto after = [&](const std::function<void()>& act) {
+        counter.paints = 0;
+        counter.painted = QRegion();
+        act();
+        qttest::settle();
+        return counter.painted.boundingRect();
+    };
+    QWidget& w = t.window(*sheet);
+    EXPECT_EQ(after([&] { QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(170, 75)); }), button) << "sunken";
+    EXPECT_EQ(after([&] { QTest::mouseMove(&w, QPoint(20, 20)); }), button) << "raised while the pointer is away";
+    EXPECT_EQ(after([&] { QTest::mouseMove(&w, QPoint(170, 75)); }), button) << "sunken again";
+    EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(w));
+    EXPECT_EQ(after([&] { QTest::mouseRelease(&w, Qt::LeftButton, {}, QPoint(170, 75)); }), button) << "raised";
+    EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(w));
 }
 
 }  // namespace
