@@ -81,7 +81,9 @@ TEST_F(Exam405InWindows, EveryStepLeavesNoStalePixels) {
         SCOPED_TRACE(i);
         steps[i]();
         qttest::settle();
-        if (sheet.Visible()) EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(w));  // not under the confirmation
+        if (sheet.Visible()) {  // not under the confirmation
+            EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(w));
+        }
     }
 }
 
