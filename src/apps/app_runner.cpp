@@ -10,6 +10,7 @@
 #include "toolkit/qt/machine.h"
 #include "toolkit/qt/message_boxes.h"
 #include "toolkit/sound/sdl_audio.h"
+#include "toolkit/thread_worker.h"
 
 namespace apps {
 
@@ -20,7 +21,8 @@ int runWithQt(int& argc, char** argv, const Edition& edition) {
     tk::QtMachine machine;
     tk::QtPictureLoader pictures;
     tk::SdlAudio audio;
-    tk::Program program({&loop, &messages, &machine, &pictures, &audio, tk::executableFolder()});
+    tk::ThreadWorker worker;
+    tk::Program program({&loop, &messages, &machine, &pictures, &audio, tk::executableFolder(), &worker});
     loop.attach(program);
     tk::QtFrontEnd display(program);
     edition.registerScreens(program);

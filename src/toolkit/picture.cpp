@@ -5,16 +5,44 @@
 #include <list>
 #include <mutex>
 
+#include "toolkit/services.h"
+#include "toolkit/shared_job.h"
+
 namespace tk {
+
+namespace {
+
+// A copy of a picture made for the way a window draws it, by a worker or by the first paint
+// that needs it.
+struct Prepared {
+    Prepared(const DrawnAs& as, QSize size, std::function<QImage(QSize)> source)
+        : drawn(as), pixels(as.pixels.isValid() ? as.pixels : size), job([this, source = std::move(source)] {
+              QImage copy = source(pixels);
+              if (copy.isNull()) return;
+              if (copy.size() != pixels) copy = copy.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+              // Transparency is kept, in the format that draws it quickest.
+              const QImage::Format format = copy.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : drawn.format;
+              if (copy.format() != format) copy.convertTo(format);
+              if (copy.devicePixelRatio() != drawn.pixelRatio) copy.setDevicePixelRatio(drawn.pixelRatio);
+              image = std::move(copy);
+          }) {}
+    const DrawnAs drawn;
+    const QSize pixels;
+    QImage image;  // the job's result
+    SharedJob job;
+};
+
+}  // namespace
 
 struct PictureImage::State {
     State();
     std::uint64_t identity;
-    std::function<QImage(QImage)> decode;  // empty for pixels drawn in memory
+    std::function<QImage(QSize, QImage)> decode;  // empty for pixels drawn in memory
     QSize size;
     QImage pixels;
     bool decoded = false;
     std::list<State*>::iterator recent;  // its place among the decoded, when decoded
+    std::shared_ptr<Prepared> prepared;
     ~State();
 };
 
@@ -56,7 +84,7 @@ PictureImage::PictureImage(const std::shared_ptr<const QImage>& pixels) {
     state_->decoded = true;
 }
 
-PictureImage PictureImage::deferred(QSize size, std::function<QImage(QImage)> decode) {
+PictureImage PictureImage::deferred(QSize size, std::function<QImage(QSize, QImage)> decode) {
     PictureImage image;
     image.state_ = std::make_shared<State>();
     image.state_->decode = std::move(decode);
@@ -97,12 +125,34 @@ const QImage& PictureImage::operator*() const {
         oldest->pixels = QImage();
         oldest->decoded = false;
     }
-    s.pixels = s.decode(std::move(reuse));
+    s.pixels = s.decode(QSize(), std::move(reuse));
     s.decoded = true;
     d.recent.push_front(&s);
     s.recent = d.recent.begin();
     d.bytes += static_cast<std::size_t>(s.pixels.sizeInBytes());
     return s.pixels;
+}
+
+// A worker that comes to a picture let go meanwhile skips it.
+void PictureImage::prepare(const DrawnAs& drawn, Worker& worker) const {
+    if (!state_) return;
+    State& s = *state_;
+    if (s.prepared && s.prepared->drawn == drawn) return;
+    std::function<QImage(QSize)> source;
+    if (s.decode) source = [decode = s.decode](QSize at) { return decode(at, QImage()); };
+    else source = [pixels = s.pixels](QSize) { return pixels; };
+    s.prepared = std::make_shared<Prepared>(drawn, s.size, std::move(source));
+    worker.start([weak = std::weak_ptr<Prepared>(s.prepared)] {
+        if (std::shared_ptr<Prepared> p = weak.lock()) p->job.run();
+    });
+}
+
+const QImage* PictureImage::prepared(QSize pixels) const {
+    if (!state_ || !state_->prepared) return nullptr;
+    Prepared& p = *state_->prepared;
+    if (p.pixels != (pixels.isValid() ? pixels : state_->size)) return nullptr;
+    p.job.run();
+    return p.image.isNull() ? nullptr : &p.image;
 }
 
 }  // namespace tk

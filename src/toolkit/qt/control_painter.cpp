@@ -160,9 +160,11 @@ void drawPicture(QPainter& p, const Picture& picture, const QRect& r, bool stret
 }
 
 // An image without stretching shows its picture at natural size, as the classic control
-// sized itself to the picture.
+// sized itself to the picture. A picture prepared for this control is copied as it is.
 void paintImage(QPainter& p, const Control& c, const QRect& r) {
-    drawPicture(p, c.picture(), r, c.Stretch);
+    const DrawnAs drawn = drawnAs(c, p.device()->devicePixelRatio(), QImage::Format_RGB32);
+    if (const QImage* ready = c.picture().image.prepared(drawn.pixels)) p.drawImage(r.topLeft(), *ready);
+    else drawPicture(p, c.picture(), r, c.Stretch);
     if (c.BorderStyle) drawSunkenEdge(p, r);
 }
 
@@ -296,6 +298,12 @@ void paintControl(QPainter& p, const Control& c, ControlLook look) {
         case Kind::Movie: return paintMovie(p, c, r);
         case Kind::Timer: case Kind::MediaPlayer: return;
     }
+}
+
+DrawnAs drawnAs(const Control& c, double pixelRatio, QImage::Format format) {
+    if (!c.Stretch) return DrawnAs{QSize(), 1, format};
+    const QSize area = toPixels(Rect{c.Left, c.Top, c.Width, c.Height}).size();
+    return DrawnAs{(QSizeF(area) * pixelRatio).toSize(), pixelRatio, format};
 }
 
 QRect paintedArea(const Control& c) {

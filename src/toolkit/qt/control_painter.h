@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/picture.h"
 
 class QPainter;
 class QRect;
@@ -16,6 +17,9 @@ struct ControlLook {
 // Paints one visible control in its container's pixel coordinates. Children of containers
 // are the screen painter's business.
 void paintControl(QPainter& p, const Control& c, ControlLook look);
+
+// How paintControl draws the control's picture in a window of that pixel ratio and format.
+DrawnAs drawnAs(const Control& c, double pixelRatio, QImage::Format format);
 
 // Where paintControl may paint, in the same coordinates: the control's area, or more where
 // a line's pen or a picture at natural size reaches beyond it.

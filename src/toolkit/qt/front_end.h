@@ -47,6 +47,7 @@ public:
     void formClosed(Form& form) override;
     void formActivated(Form& form) override;
     void changed() override;
+    std::optional<DrawnAs> drawnAs(const Control& c) override;
     void programEnded() override;
 
 private:

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -11,6 +12,7 @@
 
 #include "toolkit/program.h"
 #include "toolkit/qt/activation.h"
+#include "toolkit/qt/control_painter.h"
 #include "toolkit/qt/key_codes.h"
 #include "toolkit/qt/screen_look.h"
 #include "toolkit/qt/screen_painter.h"
@@ -51,7 +53,16 @@ void ScreenWindow::followModel() {
     keepBelowWhileDisabled(*this, *form_);
     QRegion changed = look_.follow(*form_, pressedLook() ? pressedButton_ : nullptr, rect());
     if (!changed.isEmpty()) update(changed);
+    for (const auto& c : form_->controls()) prepareAhead(*c);
 }
+
+void ScreenWindow::prepareAhead(const Control& c) {
+    Worker* worker = program_.worker();
+    if (!worker || !painted_ || !form_ || c.kind != Kind::Image || !c.picture()) return;
+    c.picture().image.prepare(drawnAs(c), *worker);
+}
+
+DrawnAs ScreenWindow::drawnAs(const Control& c) const { return tk::drawnAs(c, devicePixelRatio(), paintFormat_); }
 
 ScreenWindow::Hit ScreenWindow::hitAt(QPointF pixels) const {
     QPoint twips = toTwips(pixels);
@@ -113,6 +124,15 @@ void ScreenWindow::paintEvent(QPaintEvent* e) {
     if (!form_) return;
     QPainter p(this);
     paintScreen(p, *form_, pressedLook() ? pressedButton_ : nullptr, e->region());
+    if (painted_) return;
+    painted_ = true;
+    QPaintDevice* store = p.paintEngine()->paintDevice();
+    if (store && store->devType() == QInternal::Image) paintFormat_ = static_cast<QImage*>(store)->format();
+    // After the first frame is out, so that preparing does not delay it.
+    QTimer::singleShot(0, this, [this] {
+        if (form_)
+            for (const auto& c : form_->controls()) prepareAhead(*c);
+    });
 }
 
 void ScreenWindow::mousePressEvent(QMouseEvent* e) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <QImage>
 #include <QWidget>
 #include <string>
 
+#include "toolkit/picture.h"
 #include "toolkit/qt/screen_look.h"
 
 namespace tk {
@@ -24,6 +26,10 @@ public:
     // Title and client size follow the screen's current values; the window repaints when
     // what it shows has changed.
     void followModel();
+    // Once the window has painted its first frame, the picture a control shows is decoded
+    // ahead, off the UI thread, as this window draws it.
+    void prepareAhead(const Control& c);
+    DrawnAs drawnAs(const Control& c) const;
 
 protected:
     bool event(QEvent* e) override;
@@ -56,6 +62,8 @@ private:
     ScreenLook look_;    // of the last paint asked for
     std::string title_;  // the screen's caption the title was last set from
     bool shownBefore_ = false;
+    bool painted_ = false;
+    QImage::Format paintFormat_ = QImage::Format_RGB32;  // of the backing store
 };
 
 }  // namespace tk
