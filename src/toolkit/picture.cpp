@@ -147,6 +147,12 @@ void PictureImage::prepare(const DrawnAs& drawn, Worker& worker) const {
     });
 }
 
+bool PictureImage::preparedDone(QSize pixels) const {
+    if (!state_ || !state_->prepared) return false;
+    Prepared& p = *state_->prepared;
+    return p.pixels == (pixels.isValid() ? pixels : state_->size) && p.job.done();
+}
+
 const QImage* PictureImage::prepared(QSize pixels) const {
     if (!state_ || !state_->prepared) return nullptr;
     Prepared& p = *state_->prepared;

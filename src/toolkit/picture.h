@@ -52,6 +52,8 @@ public:
     // valid), finished first if it is not yet; nullptr when none was asked for, or when the
     // file did not decode.
     const QImage* prepared(QSize pixels) const;
+    // Whether the copy prepared for `pixels` is done, without doing or waiting for it.
+    bool preparedDone(QSize pixels) const;
 
     // Tells pictures apart without decoding them, also from a picture let go before this one
     // was made at the same address; 0 for none.

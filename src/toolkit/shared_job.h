@@ -31,6 +31,11 @@ public:
         done_.wait(lock, [&] { return state_ == State::Done; });
     }
 
+    bool done() {
+        std::lock_guard lock(mutex_);
+        return state_ == State::Done;
+    }
+
 private:
     enum class State { Waiting, Running, Done };
     std::mutex mutex_;
