@@ -102,7 +102,7 @@ Opening open(ProgramInWindows& p) {
     }
     const std::vector<const tk::Control*> pictures = questionPictures(road, *exam);
     while (!std::all_of(pictures.begin(), pictures.end(), [](const tk::Control* c) { return preparedAsDrawn(*c); }))
-        std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     o.allReady = since();
     for (const tk::Control* c : pictures) o.paths.push_back(c->picture().path);
     if (!pictures.empty())

@@ -18,7 +18,7 @@ ThreadWorker::~ThreadWorker() {
 
 int ThreadWorker::defaultThreads() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 4);
+    return std::clamp(cores - 1, 1, 2);
 }
 
 void ThreadWorker::start(std::function<void()> work) {

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "toolkit/control.h"
@@ -10,6 +11,7 @@
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/palette.h"
 #include "toolkit/qt/twips.h"
+#include "toolkit/thread_worker.h"
 
 namespace tk {
 
@@ -147,24 +149,25 @@ void paintFrame(QPainter& p, const Control& c, const QRect& r) {
     drawText(p, area, Qt::AlignLeft | Qt::AlignTop, caption, c);
 }
 
-void drawPicture(QPainter& p, const Picture& picture, const QRect& r, bool stretch) {
-    if (!picture) return;
-    if (stretch) {
-        p.save();
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(r, *picture.image);
-        p.restore();
-    } else {
-        p.drawImage(r.topLeft(), *picture.image);
-    }
+void drawPicture(QPainter& p, const Picture& picture, const QRect& r) {
+    if (picture) p.drawImage(r.topLeft(), *picture.image);
 }
 
 // An image without stretching shows its picture at natural size, as the classic control
-// sized itself to the picture. A picture prepared for this control is copied as it is.
+// sized itself to the picture. A stretched picture is decoded at the size it is drawn, once
+// (ahead, when the window could), and copied as it is.
 void paintImage(QPainter& p, const Control& c, const QRect& r) {
-    const DrawnAs drawn = drawnAs(c, p.device()->devicePixelRatio(), QImage::Format_RGB32);
-    if (const QImage* ready = c.picture().image.prepared(drawn.pixels)) p.drawImage(r.topLeft(), *ready);
-    else drawPicture(p, c.picture(), r, c.Stretch);
+    const PictureImage& image = c.picture().image;
+    if (c.Stretch && image) {
+        const DrawnAs drawn = drawnAs(c, p.device()->devicePixelRatio(), paintFormat(p));
+        if (!image.prepared(drawn.pixels)) {
+            ImmediateWorker here;
+            image.prepare(drawn, here);
+        }
+        if (const QImage* ready = image.prepared(drawn.pixels)) p.drawImage(r.topLeft(), *ready);
+    } else {
+        drawPicture(p, c.picture(), r);
+    }
     if (c.BorderStyle) drawSunkenEdge(p, r);
 }
 
@@ -172,7 +175,7 @@ void paintPictureBox(QPainter& p, const Control& c, const QRect& r) {
     p.fillRect(r, qtColor(c.BackColor));
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    drawPicture(p, c.picture(), r, false);
+    drawPicture(p, c.picture(), r);
     p.restore();
     if (c.BorderStyle) drawSunkenEdge(p, r);
 }
@@ -298,6 +301,12 @@ void paintControl(QPainter& p, const Control& c, ControlLook look) {
         case Kind::Movie: return paintMovie(p, c, r);
         case Kind::Timer: case Kind::MediaPlayer: return;
     }
+}
+
+QImage::Format paintFormat(QPainter& p) {
+    QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device)->format()
+                                                            : QImage::Format_RGB32;
 }
 
 DrawnAs drawnAs(const Control& c, double pixelRatio, QImage::Format format) {

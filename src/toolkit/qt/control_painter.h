@@ -18,6 +18,9 @@ struct ControlLook {
 // are the screen painter's business.
 void paintControl(QPainter& p, const Control& c, ControlLook look);
 
+// The pixel format of what the painter paints on: a window's backing store, as a rule.
+QImage::Format paintFormat(QPainter& p);
+
 // How paintControl draws the control's picture in a window of that pixel ratio and format.
 DrawnAs drawnAs(const Control& c, double pixelRatio, QImage::Format format);
 

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -58,7 +57,7 @@ void ScreenWindow::followModel() {
 
 void ScreenWindow::prepareAhead(const Control& c) {
     Worker* worker = program_.worker();
-    if (!worker || !painted_ || !form_ || c.kind != Kind::Image || !c.picture()) return;
+    if (!worker || !painted_ || !form_ || c.kind != Kind::Image || !c.Stretch || !c.picture()) return;
     c.picture().image.prepare(drawnAs(c), *worker);
 }
 
@@ -126,8 +125,7 @@ void ScreenWindow::paintEvent(QPaintEvent* e) {
     paintScreen(p, *form_, pressedLook() ? pressedButton_ : nullptr, e->region());
     if (painted_) return;
     painted_ = true;
-    QPaintDevice* store = p.paintEngine()->paintDevice();
-    if (store && store->devType() == QInternal::Image) paintFormat_ = static_cast<QImage*>(store)->format();
+    paintFormat_ = paintFormat(p);
     // After the first frame is out, so that preparing does not delay it.
     QTimer::singleShot(0, this, [this] {
         if (form_)

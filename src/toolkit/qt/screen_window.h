@@ -26,8 +26,9 @@ public:
     // Title and client size follow the screen's current values; the window repaints when
     // what it shows has changed.
     void followModel();
-    // Once the window has painted its first frame, the picture a control shows is decoded
-    // ahead, off the UI thread, as this window draws it.
+    // Once the window has painted its first frame, the picture a stretched image shows is
+    // decoded ahead, off the UI thread, as this window draws it. Pictures at their own size are
+    // drawn as they decode.
     void prepareAhead(const Control& c);
     DrawnAs drawnAs(const Control& c) const;
 
