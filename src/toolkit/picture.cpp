@@ -1,6 +1,7 @@
 #include "toolkit/picture.h"
 
 #include <QImage>
+#include <QPainter>
 #include <atomic>
 #include <list>
 #include <mutex>
@@ -12,19 +13,28 @@ namespace tk {
 
 namespace {
 
+// The picture as a window draws it: stretched with the painter's smooth filter, as the screens
+// always drew it, in `format`, or in the one that draws transparency quickest.
+QImage drawnCopy(const QImage& picture, QSize pixels, QImage::Format format) {
+    if (picture.hasAlphaChannel()) format = QImage::Format_ARGB32_Premultiplied;
+    if (picture.size() == pixels) return picture.format() == format ? picture : picture.convertToFormat(format);
+    QImage copy(pixels, format);
+    copy.fill(Qt::transparent);
+    QPainter p(&copy);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(0, 0), pixels), picture);
+    return copy;
+}
+
 // A copy of a picture made for the way a window draws it, by a worker or by the first paint
 // that needs it.
 struct Prepared {
-    Prepared(const DrawnAs& as, QSize size, std::function<QImage(QSize)> source)
+    Prepared(const DrawnAs& as, QSize size, std::function<QImage()> source)
         : drawn(as), pixels(as.pixels.isValid() ? as.pixels : size), job([this, source = std::move(source)] {
-              QImage copy = source(pixels);
-              if (copy.isNull()) return;
-              if (copy.size() != pixels) copy = copy.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-              // Transparency is kept, in the format that draws it quickest.
-              const QImage::Format format = copy.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : drawn.format;
-              if (copy.format() != format) copy.convertTo(format);
-              if (copy.devicePixelRatio() != drawn.pixelRatio) copy.setDevicePixelRatio(drawn.pixelRatio);
-              image = std::move(copy);
+              const QImage picture = source();
+              if (picture.isNull()) return;
+              image = drawnCopy(picture, pixels, drawn.format);
+              image.setDevicePixelRatio(drawn.pixelRatio);
           }) {}
     const DrawnAs drawn;
     const QSize pixels;
@@ -37,7 +47,7 @@ struct Prepared {
 struct PictureImage::State {
     State();
     std::uint64_t identity;
-    std::function<QImage(QSize, QImage)> decode;  // empty for pixels drawn in memory
+    std::function<QImage(QImage)> decode;  // empty for pixels drawn in memory
     QSize size;
     QImage pixels;
     bool decoded = false;
@@ -84,7 +94,7 @@ PictureImage::PictureImage(const std::shared_ptr<const QImage>& pixels) {
     state_->decoded = true;
 }
 
-PictureImage PictureImage::deferred(QSize size, std::function<QImage(QSize, QImage)> decode) {
+PictureImage PictureImage::deferred(QSize size, std::function<QImage(QImage)> decode) {
     PictureImage image;
     image.state_ = std::make_shared<State>();
     image.state_->decode = std::move(decode);
@@ -125,7 +135,7 @@ const QImage& PictureImage::operator*() const {
         oldest->pixels = QImage();
         oldest->decoded = false;
     }
-    s.pixels = s.decode(QSize(), std::move(reuse));
+    s.pixels = s.decode(std::move(reuse));
     s.decoded = true;
     d.recent.push_front(&s);
     s.recent = d.recent.begin();
@@ -138,9 +148,9 @@ void PictureImage::prepare(const DrawnAs& drawn, Worker& worker) const {
     if (!state_) return;
     State& s = *state_;
     if (s.prepared && s.prepared->drawn == drawn) return;
-    std::function<QImage(QSize)> source;
-    if (s.decode) source = [decode = s.decode](QSize at) { return decode(at, QImage()); };
-    else source = [pixels = s.pixels](QSize) { return pixels; };
+    std::function<QImage()> source;
+    if (s.decode) source = [decode = s.decode] { return decode(QImage()); };
+    else source = [pixels = s.pixels] { return pixels; };
     s.prepared = std::make_shared<Prepared>(drawn, s.size, std::move(source));
     worker.start([weak = std::weak_ptr<Prepared>(s.prepared)] {
         if (std::shared_ptr<Prepared> p = weak.lock()) p->job.run();

@@ -34,10 +34,10 @@ public:
     PictureImage(std::nullptr_t) {}
     PictureImage(const std::shared_ptr<const QImage>& pixels);
     PictureImage(const std::shared_ptr<QImage>& pixels) : PictureImage(std::shared_ptr<const QImage>(pixels)) {}
-    // `decode` runs when the pixels are first needed, given the size to decode at (not valid:
-    // `size`) and the pixels of a picture dropped to make room (or a null image) to decode
-    // into; a null image it returns draws nothing. It may run on a worker's thread as well.
-    static PictureImage deferred(QSize size, std::function<QImage(QSize at, QImage reuse)> decode);
+    // `decode` runs when the pixels are first needed, given the pixels of a picture dropped to
+    // make room (or a null image) to decode into; a null image it returns draws nothing. It may
+    // run on a worker's thread as well.
+    static PictureImage deferred(QSize size, std::function<QImage(QImage reuse)> decode);
 
     // The size the file declares, known without decoding.
     QSize size() const;

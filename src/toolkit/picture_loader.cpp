@@ -111,11 +111,7 @@ Picture readChecked(const std::string& path) {
 
     const QSize shown = kept.isValid() ? kept : size;
     const bool deferred = (format == "jpeg" || format == "bmp") && bytes.size() < 4LL * shown.width() * shown.height();
-    if (deferred)
-        return Picture{PictureImage::deferred(shown, [=](QSize at, QImage reuse) {
-                           return decode(bytes, format, at.isValid() ? at : kept, std::move(reuse));
-                       }),
-                       path};
+    if (deferred) return Picture{PictureImage::deferred(shown, [=](QImage reuse) { return decode(bytes, format, kept, std::move(reuse)); }), path};
     QImage image = decode(bytes, format, kept);
     if (image.isNull()) throw Error("Invalid picture: " + path);
     return Picture{std::make_shared<const QImage>(std::move(image)), path};

@@ -212,20 +212,18 @@ struct HeldWorker : tk::Worker {
     }
 };
 
-// A file picture of 320 x 240 that counts its decodes and tells the size it was asked for.
+// A file picture of 320 x 240 that counts its decodes.
 struct CountedPicture {
     int decodes = 0;
-    QSize askedAt;
-    tk::PictureImage image = tk::PictureImage::deferred(QSize(320, 240), [this](QSize at, QImage) {
+    tk::PictureImage image = tk::PictureImage::deferred(QSize(320, 240), [this](QImage) {
         ++decodes;
-        askedAt = at;
-        QImage pixels(at.isValid() ? at : QSize(320, 240), QImage::Format_RGB32);
+        QImage pixels(QSize(320, 240), QImage::Format_RGB32);
         pixels.fill(Qt::darkCyan);
         return pixels;
     });
 };
 
-// A paint that comes before the worker does the work itself, at the drawn size; the worker
+// A paint that comes before the worker does the work itself; the worker
 // then finds nothing left to do, and a picture prepared for another size is prepared anew.
 TEST(PreparedPicture, IsDecodedOnceAtTheDrawnSizeByWhoeverNeedsItFirst) {
     CountedPicture picture;
@@ -235,8 +233,8 @@ TEST(PreparedPicture, IsDecodedOnceAtTheDrawnSizeByWhoeverNeedsItFirst) {
     EXPECT_EQ(picture.image.prepared(QSize(99, 50)), nullptr) << "not prepared for that size";
     const QImage* ready = picture.image.prepared(QSize(100, 50));
     ASSERT_NE(ready, nullptr);
-    EXPECT_EQ(picture.askedAt, QSize(100, 50)) << "decoded at the drawn size, not scaled afterwards";
     EXPECT_EQ(ready->size(), QSize(100, 50));
+    EXPECT_EQ(ready->pixel(50, 25), QColor(Qt::darkCyan).rgb());
     EXPECT_EQ(ready->format(), QImage::Format_RGB32);
     worker.runAll();
     EXPECT_EQ(picture.decodes, 1);
