@@ -6,7 +6,7 @@
 namespace bench {
 
 ProgramInWindows::ProgramInWindows(const BenchedProgram& benched)
-    : roads(benched.roads), program(tk::Services{&loop, &messages, &machine, &pictures, &audio, benched.folder}) {
+    : roads(benched.roads), program(tk::Services{&loop, &messages, &machine, &pictures, &audio, benched.folder, &worker}) {
     loop.attach(program);
     roads.registerScreens(program);
 }

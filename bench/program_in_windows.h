@@ -7,6 +7,7 @@
 #include "toolkit/qt/event_loop.h"
 #include "toolkit/qt/front_end.h"
 #include "toolkit/sound/audio_out.h"
+#include "toolkit/thread_worker.h"
 #include "toolkit/virtual_clock.h"
 
 namespace bench {
@@ -21,6 +22,7 @@ struct ProgramInWindows {
     tk::FixedMachine machine;
     tk::QtPictureLoader pictures;
     tk::SilentAudio audio;
+    tk::ThreadWorker worker;
     tk::Program program;
     tk::QtFrontEnd display{program};
 };

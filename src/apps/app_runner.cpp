@@ -12,6 +12,7 @@
 #include "toolkit/qt/machine.h"
 #include "toolkit/qt/message_boxes.h"
 #include "toolkit/sound/sdl_audio.h"
+#include "toolkit/thread_worker.h"
 
 namespace apps {
 
@@ -23,7 +24,8 @@ int runWithQt(int& argc, char** argv, const Edition& edition) {
     tk::QtMachine machine;
     tk::QtPictureLoader pictures;
     tk::SdlAudio audio;
-    tk::Program program({&loop, &messages, &machine, &pictures, &audio, tk::executableFolder()});
+    tk::ThreadWorker worker;
+    tk::Program program({&loop, &messages, &machine, &pictures, &audio, tk::executableFolder(), &worker});
     EndOnSignals endOnSignals(program);
     loop.attach(program);
     tk::QtFrontEnd display(program);

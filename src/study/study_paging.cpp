@@ -44,7 +44,23 @@ void StudyScreen::turnPage(int step) {
 // A question whose picture does not load leaves the area empty, never the previous question.
 void StudyScreen::showQuestionPicture() {
     cauhoi.setPicture({});
+    tk::skipOnError([&] { loadNeighboursAhead(); });
     cauhoi.LoadPicture("\\image\\" + nhancauso.Caption + ".jpg");
+}
+
+// The pictures of the positions one page turn away, read and decoded before the turn.
+void StudyScreen::loadNeighboursAhead() {
+    const ModeOrder* chosen = orderOf(config.pagingOrder);
+    if (!chosen) return;
+    const StudyOrder& order = *chosen->order;
+    const int position = tk::CInt(cautheosach.Caption);
+    for (int step : {-1, +1}) {
+        long long next = static_cast<long long>(position) + step;
+        if (next < 1 || next > order.positions) next = step < 0 ? order.positions : 1;
+        const int at = static_cast<int>(next);
+        std::optional<int> question = order.question ? order.question(at) : std::optional<int>(at);
+        if (question) app.LoadPictureAhead(cauhoi, "\\image\\" + tk::CStr(*question) + ".jpg");
+    }
 }
 
 void StudyScreen::clearAnswerArea() {

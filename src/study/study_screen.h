@@ -103,6 +103,7 @@ private:
     int ringOf(std::span<const ModeOrder> orders) const;
     void turnPage(int step);
     void showQuestionPicture();
+    void loadNeighboursAhead();
     void clearAnswerArea();
     void fitBoxesToOptionCount();
     void takeRoad(const RoadBack& road);

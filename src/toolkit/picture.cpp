@@ -1,11 +1,48 @@
 #include "toolkit/picture.h"
 
 #include <QImage>
+#include <QPainter>
 #include <atomic>
 #include <list>
 #include <mutex>
 
+#include "toolkit/services.h"
+#include "toolkit/shared_job.h"
+
 namespace tk {
+
+namespace {
+
+// The picture as a window draws it: stretched with the painter's smooth filter, as the screens
+// always drew it, in `format`, or in the one that draws transparency quickest.
+QImage drawnCopy(const QImage& picture, QSize pixels, QImage::Format format) {
+    if (picture.hasAlphaChannel()) format = QImage::Format_ARGB32_Premultiplied;
+    if (picture.size() == pixels) return picture.format() == format ? picture : picture.convertToFormat(format);
+    QImage copy(pixels, format);
+    copy.fill(Qt::transparent);
+    QPainter p(&copy);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(QPoint(0, 0), pixels), picture);
+    return copy;
+}
+
+// A copy of a picture made for the way a window draws it, by a worker or by the first paint
+// that needs it.
+struct Prepared {
+    Prepared(const DrawnAs& as, QSize size, std::function<QImage()> source)
+        : drawn(as), pixels(as.pixels.isValid() ? as.pixels : size), job([this, source = std::move(source)] {
+              const QImage picture = source();
+              if (picture.isNull()) return;
+              image = drawnCopy(picture, pixels, drawn.format);
+              image.setDevicePixelRatio(drawn.pixelRatio);
+          }) {}
+    const DrawnAs drawn;
+    const QSize pixels;
+    QImage image;  // the job's result
+    SharedJob job;
+};
+
+}  // namespace
 
 struct PictureImage::State {
     State();
@@ -15,6 +52,7 @@ struct PictureImage::State {
     QImage pixels;
     bool decoded = false;
     std::list<State*>::iterator recent;  // its place among the decoded, when decoded
+    std::shared_ptr<Prepared> prepared;
     ~State();
 };
 
@@ -103,6 +141,34 @@ const QImage& PictureImage::operator*() const {
     s.recent = d.recent.begin();
     d.bytes += static_cast<std::size_t>(s.pixels.sizeInBytes());
     return s.pixels;
+}
+
+// A worker that comes to a picture let go meanwhile skips it.
+void PictureImage::prepare(const DrawnAs& drawn, Worker& worker) const {
+    if (!state_) return;
+    State& s = *state_;
+    if (s.prepared && s.prepared->drawn == drawn) return;
+    std::function<QImage()> source;
+    if (s.decode) source = [decode = s.decode] { return decode(QImage()); };
+    else source = [pixels = s.pixels] { return pixels; };
+    s.prepared = std::make_shared<Prepared>(drawn, s.size, std::move(source));
+    worker.start([weak = std::weak_ptr<Prepared>(s.prepared)] {
+        if (std::shared_ptr<Prepared> p = weak.lock()) p->job.run();
+    });
+}
+
+bool PictureImage::preparedDone(QSize pixels) const {
+    if (!state_ || !state_->prepared) return false;
+    Prepared& p = *state_->prepared;
+    return p.pixels == (pixels.isValid() ? pixels : state_->size) && p.job.done();
+}
+
+const QImage* PictureImage::prepared(QSize pixels) const {
+    if (!state_ || !state_->prepared) return nullptr;
+    Prepared& p = *state_->prepared;
+    if (p.pixels != (pixels.isValid() ? pixels : state_->size)) return nullptr;
+    p.job.run();
+    return p.image.isNull() ? nullptr : &p.image;
 }
 
 }  // namespace tk

@@ -5,16 +5,29 @@
 #include <memory>
 #include <string>
 
+#include <QImage>
 #include <QSize>
 
-class QImage;
-
 namespace tk {
+
+class Worker;
+
+// How a window draws a picture: the device pixels it covers (none: the picture's own size, at
+// one pixel a pixel) and the pixel format the window paints in. A picture prepared so is
+// painted as a plain copy.
+struct DrawnAs {
+    QSize pixels;
+    double pixelRatio = 1;
+    QImage::Format format = QImage::Format_RGB32;
+    friend bool operator==(const DrawnAs&, const DrawnAs&) = default;
+};
 
 // The pixels of a picture, shared by the controls that show it. Pixels drawn in memory are
 // there at once; those of a file are decoded when first drawn, so that a screen that loads
 // thirty pictures and shows one pays for one. Decoded file pictures beyond a small budget
-// are dropped, least recently drawn first, and decoded again when next drawn.
+// are dropped, least recently drawn first, and decoded again when next drawn. A picture can
+// also be prepared ahead for the way a window draws it; that copy is kept as long as the
+// picture.
 class PictureImage {
 public:
     PictureImage() = default;
@@ -22,7 +35,8 @@ public:
     PictureImage(const std::shared_ptr<const QImage>& pixels);
     PictureImage(const std::shared_ptr<QImage>& pixels) : PictureImage(std::shared_ptr<const QImage>(pixels)) {}
     // `decode` runs when the pixels are first needed, given the pixels of a picture dropped to
-    // make room (or a null image) to decode into; a null image it returns draws nothing.
+    // make room (or a null image) to decode into; a null image it returns draws nothing. It may
+    // run on a worker's thread as well.
     static PictureImage deferred(QSize size, std::function<QImage(QImage reuse)> decode);
 
     // The size the file declares, known without decoding.
@@ -31,6 +45,15 @@ public:
     // The reference holds until the next picture is decoded: draw it, do not keep it.
     const QImage& operator*() const;
     const QImage* operator->() const { return &**this; }
+
+    // Prepares the picture for `drawn` on `worker`, in place of what was prepared before.
+    void prepare(const DrawnAs& drawn, Worker& worker) const;
+    // The copy prepared for `pixels` (or for the picture's own size when `pixels` is not
+    // valid), finished first if it is not yet; nullptr when none was asked for, or when the
+    // file did not decode.
+    const QImage* prepared(QSize pixels) const;
+    // Whether the copy prepared for `pixels` is done, without doing or waiting for it.
+    bool preparedDone(QSize pixels) const;
 
     // Tells pictures apart without decoding them, also from a picture let go before this one
     // was made at the same address; 0 for none.
@@ -63,6 +86,9 @@ class PictureLoader {
 public:
     virtual ~PictureLoader() = default;
     virtual Picture load(const std::string& path) = 0;
+    // Reads, checks and prepares a picture on `worker`, so that a later `load` of the same file,
+    // unchanged, takes it at once. What fails is left to that load.
+    virtual void loadAhead(const std::string& /*path*/, const DrawnAs& /*drawn*/, Worker& /*worker*/) {}
 };
 
 }  // namespace tk

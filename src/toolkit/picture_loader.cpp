@@ -5,9 +5,13 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "toolkit/errors.h"
+#include "toolkit/shared_job.h"
+#include "toolkit/thread_worker.h"
 
 namespace tk {
 
@@ -69,11 +73,25 @@ QImage decode(const QByteArray& bytes, const QByteArray& format, QSize keptSize,
     return reader.read(&image) ? image : QImage();
 }
 
-}  // namespace
+// What tells a file as it is now from the file read before: its size and modification time.
+struct FileStamp {
+    std::uintmax_t size;
+    std::filesystem::file_time_type modified;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+std::optional<FileStamp> stampOf(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    const std::filesystem::file_time_type modified = std::filesystem::last_write_time(path, error);
+    if (error) return std::nullopt;
+    return FileStamp{size, modified};
+}
 
 // The file is read and checked now, so that a broken one fails at the same statement as
 // ever; a checked JPEG or BMP, whose decoders no longer fail, is decoded when first drawn.
-Picture QtPictureLoader::load(const std::string& path) {
+Picture readChecked(const std::string& path) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly)) throw Error("Invalid picture: " + path);
     const QByteArray bytes = file.readAll();
@@ -83,12 +101,13 @@ Picture QtPictureLoader::load(const std::string& path) {
     QImageReader reader(&buffer);
     QSize size = reader.size();
     if (!size.isValid()) throw Error("Invalid picture: " + path);
-    if (static_cast<long long>(size.width()) * size.height() > kMaxPixels) throw Error("Picture too large: " + path);
+    if (static_cast<long long>(size.width()) * size.height() > QtPictureLoader::kMaxPixels)
+        throw Error("Picture too large: " + path);
     const QByteArray format = reader.format();
     if (!whole(bytes, format)) throw Error("Invalid picture: " + path);
     QSize kept;
-    if (static_cast<long long>(size.width()) * size.height() > kMaxKeptPixels)
-        kept = size.scaled(kMaxKeptWidth, kMaxKeptHeight, Qt::KeepAspectRatio);
+    if (static_cast<long long>(size.width()) * size.height() > QtPictureLoader::kMaxKeptPixels)
+        kept = size.scaled(QtPictureLoader::kMaxKeptWidth, QtPictureLoader::kMaxKeptHeight, Qt::KeepAspectRatio);
 
     const QSize shown = kept.isValid() ? kept : size;
     const bool deferred = (format == "jpeg" || format == "bmp") && bytes.size() < 4LL * shown.width() * shown.height();
@@ -96,6 +115,68 @@ Picture QtPictureLoader::load(const std::string& path) {
     QImage image = decode(bytes, format, kept);
     if (image.isNull()) throw Error("Invalid picture: " + path);
     return Picture{std::make_shared<const QImage>(std::move(image)), path};
+}
+
+}  // namespace
+
+// A file that changes while it is read is not kept.
+struct QtPictureLoader::Ahead {
+    Ahead(std::string file, const DrawnAs& as)
+        : path(std::move(file)), drawn(as), job([this] {
+              const std::optional<FileStamp> before = stampOf(path);
+              if (!before) return;
+              Picture read;
+              try {
+                  read = readChecked(path);
+              } catch (const Error&) {
+                  return;
+              }
+              if (stampOf(path) != before) return;
+              ImmediateWorker here;
+              read.image.prepare(drawn, here);
+              picture = std::move(read);
+              stamp = before;
+          }) {}
+    const std::string path;
+    const DrawnAs drawn;
+    Picture picture;                 // the job's result,
+    std::optional<FileStamp> stamp;  // and the file it was read from; none when it did not load
+    SharedJob job;
+};
+
+Picture QtPictureLoader::load(const std::string& path) {
+    if (std::optional<Picture> ready = takeAhead(path)) return *ready;
+    return readChecked(path);
+}
+
+void QtPictureLoader::loadAhead(const std::string& path, const DrawnAs& drawn, Worker& worker) {
+    auto known = std::find_if(ahead_.begin(), ahead_.end(), [&](const auto& a) { return a->path == path; });
+    std::shared_ptr<Ahead> ahead;
+    if (known != ahead_.end()) {
+        if ((*known)->drawn == drawn) ahead = *known;
+        ahead_.erase(known);
+    }
+    const bool fresh = !ahead;
+    if (fresh) ahead = std::make_shared<Ahead>(path, drawn);
+    ahead_.push_back(ahead);
+    if (ahead_.size() > kKeptAhead) ahead_.erase(ahead_.begin());
+    if (fresh)
+        worker.start([weak = std::weak_ptr<Ahead>(ahead)] {
+            if (std::shared_ptr<Ahead> a = weak.lock()) a->job.run();
+        });
+}
+
+// The file is looked at as it is now: one changed or gone since it was read ahead is read again.
+std::optional<Picture> QtPictureLoader::takeAhead(const std::string& path) {
+    auto known = std::find_if(ahead_.begin(), ahead_.end(), [&](const auto& a) { return a->path == path; });
+    if (known == ahead_.end()) return std::nullopt;
+    std::shared_ptr<Ahead> ahead = *known;
+    ahead->job.run();
+    if (!ahead->stamp || stampOf(path) != ahead->stamp) {
+        ahead_.erase(known);
+        return std::nullopt;
+    }
+    return ahead->picture;
 }
 
 }  // namespace tk

@@ -335,6 +335,12 @@ Picture Program::LoadPicture(const std::string& relative) {
     return services_.pictures->load(resolve(relative));
 }
 
+void Program::LoadPictureAhead(const Control& shownIn, const std::string& relative) {
+    if (!services_.worker) return;
+    if (std::optional<DrawnAs> drawn = display_->drawnAs(shownIn))
+        services_.pictures->loadAhead(resolve(relative), *drawn, *services_.worker);
+}
+
 void Program::timerChanged(Control& timer) {
     if (timer.Enabled && timer.Interval() > 0 && timer.form().alive_ && !ended_)
         services_.loop->startTimer(timer, timer.Interval());

@@ -33,6 +33,7 @@ struct Services {
     PictureLoader* pictures = nullptr;
     AudioOut* audio = nullptr;
     std::string programFolder;  // without a trailing separator
+    Worker* worker = nullptr;   // prepares pictures ahead; without one they are decoded when drawn
 };
 
 // The running program: the registry of screens and the one place where user input,
@@ -109,6 +110,10 @@ public:
     // Program-folder relative path written the classic way ("\image\12.jpg") to a real file name.
     std::string resolve(const std::string& relative) const;
     Picture LoadPicture(const std::string& relative);
+    // A picture the screen is likely to show next in `shownIn`, read and decoded ahead off the
+    // UI thread; LoadPicture takes it while the file is unchanged, and fails as ever otherwise.
+    void LoadPictureAhead(const Control& shownIn, const std::string& relative);
+    Worker* worker() const { return services_.worker; }
     AudioOut& audio() { return *services_.audio; }
 
     Form* activeForm() const { return active_; }

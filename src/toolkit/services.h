@@ -1,6 +1,9 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "toolkit/picture.h"
 
 namespace tk {
 
@@ -19,6 +22,13 @@ public:
     virtual void post(std::function<void()> event) = 0;
     // Lets pending events run: queued input, paint and due timers.
     virtual void runPending() = 0;
+};
+
+// Runs work off the UI thread: a pool of threads in the program; a test may run it at once.
+class Worker {
+public:
+    virtual ~Worker() = default;
+    virtual void start(std::function<void()> work) = 0;
 };
 
 // Modal message boxes. `style` holds the classic button and icon flags (0: OK alone);
@@ -52,6 +62,8 @@ public:
     virtual void formChanged(Form&) {}
     // A handler has run: the time to bring the windows up to date.
     virtual void changed() {}
+    // How the control draws a picture; none when nothing draws it.
+    virtual std::optional<DrawnAs> drawnAs(const Control&) { return std::nullopt; }
     virtual void programEnded() {}
 };
 

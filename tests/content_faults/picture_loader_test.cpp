@@ -7,12 +7,14 @@
 #include <QImage>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "broken_files.h"
 #include "content_folder.h"
 #include "toolkit/errors.h"
 #include "toolkit/picture_loader.h"
+#include "toolkit/thread_worker.h"
 
 namespace {
 
@@ -138,6 +140,147 @@ TEST(PictureLoader, KeepsDecodedPicturesWithinTheBudget) {
     EXPECT_TRUE(shows(pictures.front())) << "dropped, then decoded again";
     pictures.clear();
     EXPECT_EQ(tk::PictureImage::decodedBytes(), 0u);
+}
+
+// A picture loaded ahead is prepared as drawn; a later load takes it only while the file is
+// as it was read, and otherwise reads the file as it is then, failing as it always did.
+TEST(PictureLoader, TakesAPictureLoadedAheadOnlyWhileItsFileIsUnchanged) {
+    ContentFolder folder;
+    tk::ImmediateWorker worker;
+    const tk::DrawnAs drawn{QSize(200, 150)};
+    const std::string path = folder.path() + "/image/1.jpg";
+    struct Case {
+        const char* what;
+        std::string before;            // the file when it is read ahead
+        std::function<void()> change;  // between that and the load
+        QSize loaded;                  // what the load gives; not valid: it fails
+        bool takenAhead;
+    };
+    const Case kCases[] = {
+        {"unchanged", broken::jpeg(320, 240), [] {}, QSize(320, 240), true},
+        {"removed", broken::jpeg(320, 240), [&] { folder.remove("image/1.jpg"); }, QSize(), false},
+        {"replaced by text", broken::jpeg(320, 240), [&] { folder.write("image/1.jpg", broken::kText); }, QSize(),
+         false},
+        {"cut short", broken::jpeg(320, 240),
+         [&] { folder.write("image/1.jpg", broken::firstHalf(broken::jpeg(320, 240))); }, QSize(), false},
+        {"replaced by another picture", broken::jpeg(320, 240),
+         [&] { folder.write("image/1.jpg", broken::jpeg(100, 80)); }, QSize(100, 80), false},
+        {"broken, then mended", broken::kText, [&] { folder.write("image/1.jpg", broken::jpeg(320, 240)); },
+         QSize(320, 240), false},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.what);
+        tk::QtPictureLoader loader;
+        folder.write("image/1.jpg", c.before);
+        loader.loadAhead(path, drawn, worker);
+        c.change();
+        if (!c.loaded.isValid()) {
+            EXPECT_THROW(loader.load(path), tk::Error);
+            continue;
+        }
+        const tk::Picture picture = loader.load(path);
+        EXPECT_EQ(picture.image.size(), c.loaded);
+        EXPECT_EQ(loader.load(path).image == picture.image, c.takenAhead) << "the picture read ahead, again";
+        if (!c.takenAhead) continue;
+        const QImage* ready = picture.image.prepared(drawn.pixels);
+        ASSERT_NE(ready, nullptr);
+        EXPECT_EQ(ready->size(), drawn.pixels);
+        EXPECT_EQ(ready->format(), QImage::Format_RGB32);
+    }
+}
+
+TEST(PictureLoader, ReadsAheadNoMoreThanItLoads) {
+    ContentFolder folder;
+    tk::ImmediateWorker worker;
+    tk::QtPictureLoader loader;
+    for (const BrokenPicture& picture : kBrokenPictures) {
+        SCOPED_TRACE(picture.what);
+        folder.write("image/1.jpg", picture.bytes());
+        PeakMemory memory;
+        loader.loadAhead(folder.path() + "/image/1.jpg", tk::DrawnAs{QSize(553, 425)}, worker);
+        EXPECT_THROW(loader.load(folder.path() + "/image/1.jpg"), tk::Error);
+        EXPECT_LT(memory.growthMiB(), 16);
+    }
+}
+
+// Work kept until the test lets it run, as a busy worker would.
+struct HeldWorker : tk::Worker {
+    std::vector<std::function<void()>> held;
+    void start(std::function<void()> work) override { held.push_back(std::move(work)); }
+    void runAll() {
+        for (auto& work : std::exchange(held, {})) work();
+    }
+};
+
+// A file picture of 320 x 240 that counts its decodes.
+struct CountedPicture {
+    int decodes = 0;
+    tk::PictureImage image = tk::PictureImage::deferred(QSize(320, 240), [this](QImage) {
+        ++decodes;
+        QImage pixels(QSize(320, 240), QImage::Format_RGB32);
+        pixels.fill(Qt::darkCyan);
+        return pixels;
+    });
+};
+
+// A paint that comes before the worker does the work itself; the worker
+// then finds nothing left to do, and a picture prepared for another size is prepared anew.
+TEST(PreparedPicture, IsDecodedOnceAtTheDrawnSizeByWhoeverNeedsItFirst) {
+    CountedPicture picture;
+    HeldWorker worker;
+    picture.image.prepare(tk::DrawnAs{QSize(100, 50)}, worker);
+    EXPECT_EQ(picture.decodes, 0) << "left to the worker";
+    EXPECT_EQ(picture.image.prepared(QSize(99, 50)), nullptr) << "not prepared for that size";
+    const QImage* ready = picture.image.prepared(QSize(100, 50));
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(ready->size(), QSize(100, 50));
+    EXPECT_EQ(ready->pixel(50, 25), QColor(Qt::darkCyan).rgb());
+    EXPECT_EQ(ready->format(), QImage::Format_RGB32);
+    worker.runAll();
+    EXPECT_EQ(picture.decodes, 1);
+    picture.image.prepare(tk::DrawnAs{QSize(100, 50)}, worker);
+    EXPECT_TRUE(worker.held.empty()) << "already prepared so";
+
+    picture.image.prepare(tk::DrawnAs{QSize(200, 100), 2}, worker);
+    worker.runAll();
+    EXPECT_EQ(picture.decodes, 2);
+    EXPECT_EQ(picture.image.prepared(QSize(100, 50)), nullptr);
+    ready = picture.image.prepared(QSize(200, 100));
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(ready->devicePixelRatio(), 2) << "drawn at the control's size on a high-density screen";
+}
+
+TEST(PreparedPicture, ALetGoPictureIsNotDecoded) {
+    CountedPicture picture;
+    HeldWorker worker;
+    picture.image.prepare(tk::DrawnAs{QSize(100, 50)}, worker);
+    picture.image = nullptr;
+    worker.runAll();
+    EXPECT_EQ(picture.decodes, 0);
+}
+
+// Prepared copies belong to their pictures, not to the budget of pictures decoded when drawn.
+TEST(PreparedPicture, KeepsTransparencyAndEveryCopyOfAnOpenSheet) {
+    QImage clear(40, 30, QImage::Format_ARGB32);
+    clear.fill(Qt::transparent);
+    tk::PictureImage drawn(std::make_shared<QImage>(clear));
+    tk::ImmediateWorker worker;
+    drawn.prepare(tk::DrawnAs{QSize(80, 60)}, worker);
+    const QImage* ready = drawn.prepared(QSize(80, 60));
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(ready->format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(qAlpha(ready->pixel(40, 30)), 0) << "what lies below still shows";
+
+    ContentFolder folder;
+    tk::QtPictureLoader loader;
+    std::vector<tk::Picture> sheet;
+    for (int i = 1; i <= 12; ++i) {
+        folder.write("image/" + std::to_string(i) + ".jpg", plainJpeg(QColor::fromHsv(i * 29, 255, 255)));
+        sheet.push_back(loader.load(folder.path() + "/image/" + std::to_string(i) + ".jpg"));
+        sheet.back().image.prepare(tk::DrawnAs{QSize(1000, 1000)}, worker);
+    }
+    for (const tk::Picture& p : sheet) EXPECT_NE(p.image.prepared(QSize(1000, 1000)), nullptr);
+    EXPECT_EQ(tk::PictureImage::decodedBytes(), 0u) << "48 MB prepared, none of it dropped";
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "toolkit/qt/machine.h"
 #include "toolkit/qt/message_boxes.h"
 #include "toolkit/sound/audio_out.h"
+#include "toolkit/thread_worker.h"
 
 namespace {
 
@@ -97,7 +98,8 @@ int main(int argc, char** argv) {
     tk::QtMachine machine;
     tk::QtPictureLoader pictures;
     tk::SilentAudio audio;
-    tk::Program program({&loop, &messages, &machine, &pictures, &audio, tk::executableFolder()});
+    tk::ThreadWorker worker;
+    tk::Program program({&loop, &messages, &machine, &pictures, &audio, tk::executableFolder(), &worker});
     loop.attach(program);
     tk::QtFrontEnd display(program);
     (kEdition405 ? edition405::registerScreens : edition450::registerScreens)(program);

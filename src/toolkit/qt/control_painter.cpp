@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "toolkit/control.h"
@@ -12,6 +13,7 @@
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/palette.h"
 #include "toolkit/qt/twips.h"
+#include "toolkit/thread_worker.h"
 
 namespace tk {
 
@@ -170,22 +172,25 @@ void paintFrame(QPainter& p, const Control& c, const QRect& r) {
     drawText(p, area, Qt::AlignLeft | Qt::AlignTop, caption, c);
 }
 
-void drawPicture(QPainter& p, const Picture& picture, const QRect& r, bool stretch) {
-    if (!picture) return;
-    if (stretch) {
-        p.save();
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(r, *picture.image);
-        p.restore();
-    } else {
-        p.drawImage(r.topLeft(), *picture.image);
-    }
+void drawPicture(QPainter& p, const Picture& picture, const QRect& r) {
+    if (picture) p.drawImage(r.topLeft(), *picture.image);
 }
 
 // An image without stretching shows its picture at natural size, as the classic control
-// sized itself to the picture.
+// sized itself to the picture. A stretched picture is decoded at the size it is drawn, once
+// (ahead, when the window could), and copied as it is.
 void paintImage(QPainter& p, const Control& c, const QRect& r) {
-    drawPicture(p, c.picture(), r, c.Stretch);
+    const PictureImage& image = c.picture().image;
+    if (c.Stretch && image) {
+        const DrawnAs drawn = drawnAs(c, p.device()->devicePixelRatio(), paintFormat(p));
+        if (!image.prepared(drawn.pixels)) {
+            ImmediateWorker here;
+            image.prepare(drawn, here);
+        }
+        if (const QImage* ready = image.prepared(drawn.pixels)) p.drawImage(r.topLeft(), *ready);
+    } else {
+        drawPicture(p, c.picture(), r);
+    }
     if (c.BorderStyle) drawSunkenEdge(p, r);
 }
 
@@ -193,7 +198,7 @@ void paintPictureBox(QPainter& p, const Control& c, const QRect& r) {
     p.fillRect(r, qtColor(c.BackColor));
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    drawPicture(p, c.picture(), r, false);
+    drawPicture(p, c.picture(), r);
     p.restore();
     if (c.BorderStyle) drawSunkenEdge(p, r);
 }
@@ -322,6 +327,18 @@ void paintControl(QPainter& p, const Control& c, ControlLook look) {
         case Kind::Movie: return paintMovie(p, c, r);
         case Kind::Timer: case Kind::MediaPlayer: return;
     }
+}
+
+QImage::Format paintFormat(QPainter& p) {
+    QPaintDevice* device = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+    return device && device->devType() == QInternal::Image ? static_cast<QImage*>(device)->format()
+                                                            : QImage::Format_RGB32;
+}
+
+DrawnAs drawnAs(const Control& c, double pixelRatio, QImage::Format format) {
+    if (!c.Stretch) return DrawnAs{QSize(), 1, format};
+    const QSize area = toPixels(Rect{c.Left, c.Top, c.Width, c.Height}).size();
+    return DrawnAs{(QSizeF(area) * pixelRatio).toSize(), pixelRatio, format};
 }
 
 QRect paintedArea(const Control& c) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "toolkit/picture.h"
 
 class QPainter;
 class QRect;
@@ -16,6 +17,12 @@ struct ControlLook {
 // Paints one visible control in its container's pixel coordinates. Children of containers
 // are the screen painter's business.
 void paintControl(QPainter& p, const Control& c, ControlLook look);
+
+// The pixel format of what the painter paints on: a window's backing store, as a rule.
+QImage::Format paintFormat(QPainter& p);
+
+// How paintControl draws the control's picture in a window of that pixel ratio and format.
+DrawnAs drawnAs(const Control& c, double pixelRatio, QImage::Format format);
 
 // Where paintControl may paint, in the same coordinates: the control's area, or more where
 // a line's pen, a picture at natural size or the marks of a caption reach beyond it.

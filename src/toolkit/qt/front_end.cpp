@@ -2,8 +2,10 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QScreen>
 
 #include "toolkit/program.h"
+#include "toolkit/qt/control_painter.h"
 #include "toolkit/qt/window_style.h"
 
 namespace tk {
@@ -76,6 +78,13 @@ void QtFrontEnd::formChanged(Form& form) {
 void QtFrontEnd::changed() {
     for (auto& [form, w] : windows_)
         if (w->hasChanges() && form->Visible()) w->followModel();
+}
+
+// A screen not shown yet is drawn as the windows of this display draw.
+std::optional<DrawnAs> QtFrontEnd::drawnAs(const Control& c) {
+    if (ScreenWindow* w = window(c.form())) return w->drawnAs(c);
+    return tk::drawnAs(c, QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1,
+                       QImage::Format_RGB32);
 }
 
 void QtFrontEnd::programEnded() {

@@ -49,6 +49,7 @@ public:
     void controlChanged(Control& c) override;
     void formChanged(Form& form) override;
     void changed() override;
+    std::optional<DrawnAs> drawnAs(const Control& c) override;
     void programEnded() override;
 
 private:

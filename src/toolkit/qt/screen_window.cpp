@@ -11,6 +11,7 @@
 
 #include "toolkit/program.h"
 #include "toolkit/qt/activation.h"
+#include "toolkit/qt/control_painter.h"
 #include "toolkit/qt/key_codes.h"
 #include "toolkit/qt/screen_painter.h"
 #include "toolkit/qt/twips.h"
@@ -42,7 +43,18 @@ void ScreenWindow::detach() {
     changes_ = ChangedAreas();
 }
 
-void ScreenWindow::controlChanged(const Control& c) { changes_.controlChanged(c); }
+void ScreenWindow::controlChanged(const Control& c) {
+    changes_.controlChanged(c);
+    prepareAhead(c);
+}
+
+// Pictures that landed while the screen was hidden are prepared once it shows again.
+void ScreenWindow::repaintWhole() {
+    changes_.whole();
+    screenChanged_ = true;
+    if (form_)
+        for (const auto& c : form_->controls()) prepareAhead(*c);
+}
 
 void ScreenWindow::screenChanged() {
     screenChanged_ = true;
@@ -73,6 +85,14 @@ void ScreenWindow::followPressedLook() {
     if (now) controlChanged(*now);
     shownPressed_ = now;
 }
+
+void ScreenWindow::prepareAhead(const Control& c) {
+    Worker* worker = program_.worker();
+    if (!worker || !painted_ || !form_ || c.kind != Kind::Image || !c.Stretch || !c.picture()) return;
+    c.picture().image.prepare(drawnAs(c), *worker);
+}
+
+DrawnAs ScreenWindow::drawnAs(const Control& c) const { return tk::drawnAs(c, devicePixelRatio(), paintFormat_); }
 
 ScreenWindow::Hit ScreenWindow::hitAt(QPointF pixels) const {
     QPoint twips = toTwips(pixels);
@@ -134,6 +154,14 @@ void ScreenWindow::paintEvent(QPaintEvent* e) {
     if (!form_) return;
     QPainter p(this);
     paintScreen(p, *form_, pressedLook() ? pressedButton_ : nullptr, e->region());
+    if (painted_) return;
+    painted_ = true;
+    paintFormat_ = paintFormat(p);
+    // After the first frame is out, so that preparing does not delay it.
+    QTimer::singleShot(0, this, [this] {
+        if (form_)
+            for (const auto& c : form_->controls()) prepareAhead(*c);
+    });
 }
 
 void ScreenWindow::mousePressEvent(QMouseEvent* e) {

@@ -1,7 +1,9 @@
 #pragma once
+#include <QImage>
 #include <QWidget>
 #include <string>
 
+#include "toolkit/picture.h"
 #include "toolkit/qt/changed_areas.h"
 
 namespace tk {
@@ -28,14 +30,16 @@ public:
     // The screen's title, size, colour, picture or enabled state changed.
     void screenChanged();
     // The window shows again after it was hidden: everything may have changed meanwhile.
-    void repaintWhole() {
-        changes_.whole();
-        screenChanged_ = true;
-    }
+    void repaintWhole();
     bool hasChanges() const { return changes_.any() || screenChanged_; }
     // Brings the window up to what it was told has changed: title, client size, and a repaint
     // of the places concerned.
     void followModel();
+    // Once the window has painted its first frame, the picture a stretched image shows is
+    // decoded ahead, off the UI thread, as this window draws it. Pictures at their own size are
+    // drawn as they decode.
+    void prepareAhead(const Control& c);
+    DrawnAs drawnAs(const Control& c) const;
 
 protected:
     bool event(QEvent* e) override;
@@ -71,6 +75,8 @@ private:
     bool screenChanged_ = true;
     std::string title_;  // the screen's caption the title was last set from
     bool shownBefore_ = false;
+    bool painted_ = false;
+    QImage::Format paintFormat_ = QImage::Format_RGB32;  // of the backing store
 };
 
 }  // namespace tk

@@ -11,7 +11,7 @@ namespace qttest {
 QtProgram::QtProgram(std::string programFolder, bool realMessageBoxes)
     : folder(std::move(programFolder)),
       program(tk::Services{&loop, realMessageBoxes ? static_cast<tk::MessageBoxes*>(&boxes) : &messages, &machine,
-                           &pictures, &audio, folder}) {
+                           &pictures, &audio, folder, &worker}) {
     loop.attach(program);
 }
 

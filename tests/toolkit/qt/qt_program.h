@@ -8,12 +8,14 @@
 #include "toolkit/qt/front_end.h"
 #include "toolkit/qt/message_boxes.h"
 #include "toolkit/sound/audio_out.h"
+#include "toolkit/thread_worker.h"
 #include "toolkit/virtual_clock.h"
 
 namespace qttest {
 
 // A program on Qt's event loop with real windows on the offscreen platform; the machine is
-// scripted, and so are message boxes unless real ones are asked for.
+// scripted, and so are message boxes unless real ones are asked for. Pictures are prepared ahead
+// on threads, as in the program.
 struct QtProgram {
     explicit QtProgram(std::string programFolder = ".", bool realMessageBoxes = false);
     ~QtProgram();
@@ -28,6 +30,7 @@ struct QtProgram {
     tk::FixedMachine machine;
     tk::QtPictureLoader pictures;
     tk::SilentAudio audio;
+    tk::ThreadWorker worker;
     tk::Program program;
     tk::QtFrontEnd display{program};
 };

@@ -1,0 +1,48 @@
+#include "toolkit/thread_worker.h"
+
+#include <algorithm>
+
+namespace tk {
+
+ThreadWorker::ThreadWorker(int threads) : threadCount_(std::max(1, threads)) {}
+
+ThreadWorker::~ThreadWorker() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+        queue_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_) t.join();
+}
+
+int ThreadWorker::defaultThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 1, 2);
+}
+
+void ThreadWorker::start(std::function<void()> work) {
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(work));
+        if (threads_.empty())
+            for (int i = 0; i < threadCount_; ++i) threads_.emplace_back([this] { serve(); });
+    }
+    wake_.notify_one();
+}
+
+void ThreadWorker::serve() {
+    for (;;) {
+        std::function<void()> work;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            work = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        work();
+    }
+}
+
+}  // namespace tk
