@@ -30,8 +30,8 @@ int runWithQt(int& argc, char** argv, const Edition& edition) {
     loop.attach(program);
     tk::QtFrontEnd display(program);
     edition.registerScreens(program);
-    program.dispatch([&] { program.form(edition.startScreen).Show(); });
     fonts.wait();
+    program.dispatch([&] { program.form(edition.startScreen).Show(); });
     return program.ended() ? 0 : qt.exec();
 }
 

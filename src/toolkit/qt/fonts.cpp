@@ -29,12 +29,15 @@ QFont qtFont(const Font& font) {
 
 namespace {
 
-// Printable ASCII and every letter of Vietnamese, precomposed.
-QString everyLetter() {
+// The letters whose ink reaches farthest: printable ASCII, which text needs anyway, and of the
+// Vietnamese letters those with a mark on a capital, two stacked marks or a dot below. Loading
+// the outlines of every other letter as well would cost the first paint more than all its text.
+QString farthestLetters() {
     QString s;
     for (char16_t c = 0x21; c < 0x7F; ++c) s += QChar(c);
-    s += QStringLiteral(u"ÀÁÂÃÈÉÊÌÍÒÓÔÕÙÚÝàáâãèéêìíòóôõùúýĂăĐđĨĩŨũƠơƯư");
-    for (char16_t c = 0x1EA0; c <= 0x1EF9; ++c) s += QChar(c);
+    s += QStringLiteral(u"ÀÁÂÃÈÉÊÌÍÒÓÔÕÙÚÝĂĐĨŨƠƯ");
+    for (char16_t c = 0x1EA0; c <= 0x1EF8; c += 2) s += QChar(c);
+    s += QStringLiteral(u"ấầẩẫậắằẳẵặếềểễệốồổỗộớờởỡợạẹịọụựỵ");
     return s;
 }
 
@@ -42,7 +45,7 @@ QString everyLetter() {
 
 // Measured once per font: screens paint the same few fonts over and over.
 MarkRoom markRoom(const Font& font) {
-    static const QString letters = everyLetter();
+    static const QString letters = farthestLetters();
     static std::map<std::tuple<std::string, double, bool, bool>, MarkRoom> measured;
     auto [known, added] = measured.try_emplace({font.name, font.size, font.bold, font.italic});
     if (!added) return known->second;
