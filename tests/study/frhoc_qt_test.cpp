@@ -23,6 +23,22 @@ struct StudyInAWindow : ::testing::Test {
         study::registerScreens(app);
     }
     QPoint centreOf(const tk::Form& form, const tk::Control& c) { return tk::toPixels(form.screenRect(c)).center(); }
+    // The study screen opened as a learner opens it: the main menu's review entry, a typed
+    // start and Enter; nullptr when it did not open.
+    tk::Form* studyOpenedAt(const char* start) {
+        app.dispatch([&] { app.form("chonde").Show(); });
+        qttest::settle();
+        tk::Form& menu = *app.existing("chonde");
+        QTest::mouseClick(&t.window(menu), Qt::LeftButton, {}, centreOf(menu, menu.ctl("Command2")));
+        qttest::settle();
+        tk::Form* review = app.existing("ontap");
+        if (!review || !review->Visible()) return nullptr;
+        QTest::keyClicks(&t.window(*review), start);
+        QTest::keyClick(&t.window(*review), Qt::Key_Return);
+        qttest::settle();
+        tk::Form* study = app.existing("frhoc");
+        return study && study->Visible() ? study : nullptr;
+    }
     // The colour painted just inside a box's border, as 0xRRGGBB.
     unsigned boxColour(const tk::Form& form, const tk::Control& box) {
         QRect r = tk::toPixels(form.screenRect(box));
@@ -31,20 +47,9 @@ struct StudyInAWindow : ::testing::Test {
 };
 
 TEST_F(StudyInAWindow, AWrongCheckPaintsTheKeyGreenAndTheTicksOrange) {
-    app.dispatch([&] { app.form("chonde").Show(); });
-    qttest::settle();
-    tk::Form& menu = *app.existing("chonde");
-    QTest::mouseClick(&t.window(menu), Qt::LeftButton, {}, centreOf(menu, menu.ctl("Command2")));
-    qttest::settle();
-    tk::Form& review = *app.existing("ontap");
-    ASSERT_TRUE(review.Visible());
-    QTest::keyClicks(&t.window(review), "3");
-    QTest::keyClick(&t.window(review), Qt::Key_Return);
-    qttest::settle();
-    tk::Form* screen = app.existing("frhoc");
+    tk::Form* screen = studyOpenedAt("3");
     ASSERT_NE(screen, nullptr);
     tk::Form& study = *screen;
-    ASSERT_TRUE(study.Visible());
     EXPECT_EQ(study.ctl("cautheosach").Caption, "3");
 
     // Question 3's key is "1": tick 2 by key and 3 with the mouse, then check.
@@ -68,16 +73,9 @@ TEST_F(StudyInAWindow, AWrongCheckPaintsTheKeyGreenAndTheTicksOrange) {
 // Ticks, checks, hover colours, page turns and the focus repaint the study screen in parts;
 // after each step the window shows what a whole paint of the screen draws.
 TEST_F(StudyInAWindow, EveryStepLeavesNoStalePixels) {
-    app.dispatch([&] { app.form("chonde").Show(); });
-    qttest::settle();
-    tk::Form& menu = *app.existing("chonde");
-    QTest::mouseClick(&t.window(menu), Qt::LeftButton, {}, centreOf(menu, menu.ctl("Command2")));
-    qttest::settle();
-    tk::Form& review = *app.existing("ontap");
-    QTest::keyClicks(&t.window(review), "3");
-    QTest::keyClick(&t.window(review), Qt::Key_Return);
-    qttest::settle();
-    tk::Form& study = *app.existing("frhoc");
+    tk::Form* screen = studyOpenedAt("3");
+    ASSERT_NE(screen, nullptr);
+    tk::Form& study = *screen;
     QWidget& w = t.window(study);
     const std::function<void()> steps[] = {
         [&] { QTest::keyClick(&w, Qt::Key_2); },
