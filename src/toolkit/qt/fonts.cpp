@@ -29,16 +29,13 @@ QFont qtFont(const Font& font) {
 
 namespace {
 
-// The letters whose ink reaches farthest: printable ASCII, which text needs anyway, and of the
-// Vietnamese letters those with a mark on a capital, two stacked marks or a dot below. Loading
-// the outlines of every other letter as well would cost the first paint more than all its text.
+// The letters whose ink reaches farthest: letters under two stacked marks, letters with a dot
+// below or a descender, and the tallest and lowest signs. Measuring every letter instead would
+// load outlines the first paint never draws, at a cost above all of its text.
 QString farthestLetters() {
-    QString s;
-    for (char16_t c = 0x21; c < 0x7F; ++c) s += QChar(c);
-    s += QStringLiteral(u"ÀÁÂÃÈÉÊÌÍÒÓÔÕÙÚÝĂĐĨŨƠƯ");
-    for (char16_t c = 0x1EA0; c <= 0x1EF8; c += 2) s += QChar(c);
-    s += QStringLiteral(u"ấầẩẫậắằẳẵặếềểễệốồổỗộớờởỡợạẹịọụựỵ");
-    return s;
+    return QStringLiteral(u"ẤẦẨẪẬẮẰẲẴẶẾỀỂỄỆỐỒỔỖỘỚỜỞỠỢỲỸỶÝ"
+                          u"ấầẩẫậắằẳẵặếềểễệốồổỗộớờởỡợỹỷ"
+                          u"ẠẸỊỌỤỰỴạặậẹệịọộợụựỵgjpqyQ()[]{}|_@$,;");
 }
 
 }  // namespace
