@@ -18,6 +18,7 @@ constexpr ModeOrder kPagingOrder[] = {{.mode = nullptr, .order = &kA1Order, .tai
 constexpr Place kPlaces[] = {
     {"cauhoi", {120, 120, 8865, 6870}},
     {"dongho", {9015, 0, 1455, 1395}},
+    {"Image1", {10500, 540, 1095, 855}},
     {"Imgdoinhac", {10620, 480, 615, 795}},
     {"Label3", {9195, 1560, 1215, 375}},
     {"cautheosach", {10545, 1350, 780, 690}},

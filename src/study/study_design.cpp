@@ -124,6 +124,7 @@ std::vector<tk::Design> tickBoxStudyDesign(const TickBoxLook& look) {
     std::vector<tk::Design> all(std::begin(kTickBoxControls), std::end(kTickBoxControls));
     std::vector<tk::Design> ways = waysOutAndCounters(2415);
     all.insert(all.end(), ways.begin(), ways.end());
+    all.push_back({.name = "Image1", .kind = Kind::Image, .pos = {10665, 540, 1095, 855}, .stretch = true});
     all.push_back({.name = "Imgdoinhac", .kind = Kind::Image, .pos = {10785, 480, 615, 795},
                    .visible = look.musicPictureVisible, .stretch = true,
                    .tooltip = "nhan vao de doi nhac hay nghe doc"});
