@@ -36,10 +36,20 @@ void paintChildren(QPainter& p, const Form& form, const Control* container, cons
     }
 }
 
+// The back colour where no control paints over it: under a question's picture the fill
+// costs as much as the copy of the picture.
+QRegion uncovered(QPainter& p, const Form& form, const QRegion& dirty) {
+    QRegion left = dirty;
+    for (const Control* c : form.children(nullptr))
+        if (c->Visible && left.intersects(toPixels(Rect{c->Left, c->Top, c->Width, c->Height})))
+            left -= opaqueArea(p, *c);
+    return left;
+}
+
 }  // namespace
 
 void paintScreen(QPainter& p, const Form& form, const Control* pressed, const QRegion& dirty) {
-    for (const QRect& r : dirty) p.fillRect(r, qtColor(form.BackColor));
+    for (const QRect& r : uncovered(p, form, dirty)) p.fillRect(r, qtColor(form.BackColor));
     if (form.picture()) p.drawImage(QPoint(0, 0), *form.picture().image);
     const Control* focused = form.app.activeForm() == &form ? form.ActiveControl() : nullptr;
     paintChildren(p, form, nullptr, focused, pressed, dirty);
