@@ -176,18 +176,23 @@ void drawPicture(QPainter& p, const Picture& picture, const QRect& r) {
     if (picture) p.drawImage(r.topLeft(), *picture.image);
 }
 
-// An image without stretching shows its picture at natural size, as the classic control
-// sized itself to the picture. A stretched picture is decoded at the size it is drawn, once
-// (ahead, when the window could), and copied as it is.
-void paintImage(QPainter& p, const Control& c, const QRect& r) {
+// A stretched picture is decoded at the size it is drawn, once (ahead, when the window
+// could); nullptr when it did not decode.
+const QImage* stretchedPicture(QPainter& p, const Control& c) {
     const PictureImage& image = c.picture().image;
-    if (c.Stretch && image) {
-        const DrawnAs drawn = drawnAs(c, p.device()->devicePixelRatio(), paintFormat(p));
-        if (!image.prepared(drawn.pixels)) {
-            ImmediateWorker here;
-            image.prepare(drawn, here);
-        }
-        if (const QImage* ready = image.prepared(drawn.pixels)) p.drawImage(r.topLeft(), *ready);
+    const DrawnAs drawn = drawnAs(c, p.device()->devicePixelRatio(), paintFormat(p));
+    if (!image.prepared(drawn.pixels)) {
+        ImmediateWorker here;
+        image.prepare(drawn, here);
+    }
+    return image.prepared(drawn.pixels);
+}
+
+// An image without stretching shows its picture at natural size, as the classic control
+// sized itself to the picture. A stretched one is copied as it was prepared.
+void paintImage(QPainter& p, const Control& c, const QRect& r) {
+    if (c.Stretch && c.picture()) {
+        if (const QImage* ready = stretchedPicture(p, c)) p.drawImage(r.topLeft(), *ready);
     } else {
         drawPicture(p, c.picture(), r);
     }
@@ -326,6 +331,24 @@ void paintControl(QPainter& p, const Control& c, ControlLook look) {
         case Kind::Shape: return paintShape(p, c, r);
         case Kind::Movie: return paintMovie(p, c, r);
         case Kind::Timer: case Kind::MediaPlayer: return;
+    }
+}
+
+QRect opaqueArea(QPainter& p, const Control& c) {
+    QRect r = toPixels(Rect{c.Left, c.Top, c.Width, c.Height});
+    switch (c.kind) {
+        case Kind::Label: return c.BackTransparent ? QRect() : r;
+        case Kind::CommandButton: case Kind::CheckBox: case Kind::OptionButton: case Kind::Frame:
+        case Kind::PictureBox: case Kind::TextBox: case Kind::ComboBox: case Kind::ListBox: case Kind::Movie:
+            return r;
+        case Kind::Image: {
+            if (!c.Stretch || !c.picture()) return QRect();
+            const QImage* ready = stretchedPicture(p, c);
+            bool covers = ready && !ready->hasAlphaChannel() &&
+                          QSizeF(r.size()) * ready->devicePixelRatio() == QSizeF(ready->size());
+            return covers ? r : QRect();
+        }
+        default: return QRect();
     }
 }
 

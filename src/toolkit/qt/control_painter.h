@@ -18,6 +18,10 @@ struct ControlLook {
 // are the screen painter's business.
 void paintControl(QPainter& p, const Control& c, ControlLook look);
 
+// Where paintControl covers every pixel with opaque paint, in the same coordinates; empty
+// where it may leave some as they were. A stretched picture is prepared to tell.
+QRect opaqueArea(QPainter& p, const Control& c);
+
 // The pixel format of what the painter paints on: a window's backing store, as a rule.
 QImage::Format paintFormat(QPainter& p);
 

@@ -1,5 +1,8 @@
 #include "toolkit/qt/screen_painter.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -16,33 +19,52 @@ namespace {
 
 bool isContainer(const Control& c) { return c.kind == Kind::Frame || c.kind == Kind::PictureBox; }
 
-// `dirty` is in the container's coordinates.
-void paintChildren(QPainter& p, const Form& form, const Control* container, const Control* focused,
+// The controls of a container that show within `dirty` (in its coordinates), in the order
+// they are painted: those a later control paints over entirely are left out, as a label under
+// a question's picture. `covered` is where they paint over everything.
+std::vector<const Control*> shownControls(QPainter& p, const Form& form, const Control* container,
+                                          const QRegion& dirty, QRegion& covered) {
+    std::vector<const Control*> order;
+    for (bool lightweightPass : {true, false})
+        for (const Control* c : form.children(container))
+            if (c->Visible && isLightweight(c->kind) == lightweightPass) order.push_back(c);
+    std::vector<const Control*> shown;
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        QRegion own = dirty & paintedArea(**it);
+        if ((own - covered).isEmpty()) continue;
+        shown.push_back(*it);
+        covered += opaqueArea(p, **it);
+    }
+    std::reverse(shown.begin(), shown.end());
+    return shown;
+}
+
+void paintChildren(QPainter& p, const Form& form, const std::vector<const Control*>& shown, const Control* focused,
                    const Control* pressed, const QRegion& dirty) {
-    std::vector<Control*> kids = form.children(container);
-    for (bool lightweightPass : {true, false}) {
-        for (const Control* c : kids) {
-            if (!c->Visible || isLightweight(c->kind) != lightweightPass) continue;
-            if (!dirty.intersects(paintedArea(*c))) continue;
-            paintControl(p, *c, ControlLook{.focused = c == focused, .pressed = c == pressed});
-            if (!isContainer(*c)) continue;
-            QRect area = toPixels(Rect{c->Left, c->Top, c->Width, c->Height});
-            p.save();
-            p.setClipRect(area, Qt::IntersectClip);
-            p.translate(area.topLeft());
-            paintChildren(p, form, c, focused, pressed, dirty.translated(-area.topLeft()));
-            p.restore();
-        }
+    for (const Control* c : shown) {
+        paintControl(p, *c, ControlLook{.focused = c == focused, .pressed = c == pressed});
+        if (!isContainer(*c)) continue;
+        QRect area = toPixels(Rect{c->Left, c->Top, c->Width, c->Height});
+        QRegion inside = dirty.translated(-area.topLeft());
+        QRegion covered;
+        std::vector<const Control*> kids = shownControls(p, form, c, inside, covered);
+        p.save();
+        p.setClipRect(area, Qt::IntersectClip);
+        p.translate(area.topLeft());
+        paintChildren(p, form, kids, focused, pressed, inside);
+        p.restore();
     }
 }
 
 }  // namespace
 
 void paintScreen(QPainter& p, const Form& form, const Control* pressed, const QRegion& dirty) {
-    for (const QRect& r : dirty) p.fillRect(r, qtColor(form.BackColor));
+    QRegion covered;
+    std::vector<const Control*> shown = shownControls(p, form, nullptr, dirty, covered);
+    for (const QRect& r : dirty - covered) p.fillRect(r, qtColor(form.BackColor));
     if (form.picture()) p.drawImage(QPoint(0, 0), *form.picture().image);
     const Control* focused = form.app.activeForm() == &form ? form.ActiveControl() : nullptr;
-    paintChildren(p, form, nullptr, focused, pressed, dirty);
+    paintChildren(p, form, shown, focused, pressed, dirty);
 }
 
 }  // namespace tk

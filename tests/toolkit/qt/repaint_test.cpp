@@ -79,6 +79,16 @@ tk::Picture smallPicture() {
     return tk::Picture{image, "small"};
 }
 
+std::shared_ptr<QImage> seeThroughPicture() {
+    auto image = std::make_shared<QImage>(4, 4, QImage::Format_ARGB32);
+    image->fill(Qt::transparent);
+    return image;
+}
+
+tk::PictureImage undecodablePicture() {
+    return tk::PictureImage::deferred(QSize(4, 4), [](QImage) { return QImage(); });
+}
+
 struct RepaintTest : ::testing::Test {
     void SetUp() override {
         t.program.registerScreen<Sheet>();
@@ -191,6 +201,11 @@ TEST_F(RepaintTest, PartialPaintsLeaveWhatAFullPaintDraws) {
         [](Sheet& s) { s.ctl("hidden").BackColor = 0x000000FF; },
         [](Sheet& s) { s.ctl("tick").Value = 1; },
         [](Sheet& s) { s.ctl("photo").setPicture(smallPicture()); },
+        // The back colour is left out only under what paints over it.
+        [](Sheet& s) { s.ctl("photo").Stretch = true; },
+        [](Sheet& s) { s.ctl("photo").setPicture(tk::Picture{seeThroughPicture(), "see-through"}); },
+        [](Sheet& s) { s.ctl("photo").setPicture(tk::Picture{undecodablePicture(), "broken"}); },
+        [](Sheet& s) { s.ctl("label").BackTransparent = true; },
         [](Sheet& s) { s.ctl("button").SetFocus(); },
         [](Sheet& s) { s.ctl("label").Visible = false; },
         [](Sheet& s) { s.ctl("frame").Left += 300; },
