@@ -81,7 +81,7 @@ void sayReady() {
 
 // A move with an arrow key to question `slot`, whose picture then shows.
 bench::TimedStep move(tk::Form& exam, int key, int slot) {
-    return {[&exam, key] { bench::pressKey(windowOf(exam), key); },
+    return {bench::keyPress(windowOf(exam), key),
             [&exam, slot] { return roads().exam->pictureOf(exam, slot).Visible.get(); },
             [&exam, slot] { return roads().exam->pictureOf(exam, slot).picture().path; }};
 }

@@ -48,16 +48,19 @@ void fake(xcb_connection_t* c, uint8_t type, uint8_t detail, int16_t x = 0, int1
 
 }  // namespace
 
-void pressKey(QWidget& window, int qtKey) {
+std::function<void()> keyPress(QWidget& window, int qtKey) {
     if (xcb_connection_t* c = xConnection()) {
         const xcb_keycode_t code = keyCode(c, keySymbol(qtKey));
-        fake(c, XCB_KEY_PRESS, code);
-        fake(c, XCB_KEY_RELEASE, code);
-        xcb_flush(c);
-        return;
+        return [c, code] {
+            fake(c, XCB_KEY_PRESS, code);
+            fake(c, XCB_KEY_RELEASE, code);
+            xcb_flush(c);
+        };
     }
-    QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, qtKey, Qt::NoModifier));
-    QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyRelease, qtKey, Qt::NoModifier));
+    return [&window, qtKey] {
+        QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, qtKey, Qt::NoModifier));
+        QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyRelease, qtKey, Qt::NoModifier));
+    };
 }
 
 void clickAt(QWidget& window, QPoint pixels) {

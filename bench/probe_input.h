@@ -1,5 +1,6 @@
 #pragma once
 #include <QPoint>
+#include <functional>
 
 class QWidget;
 
@@ -8,8 +9,10 @@ class QWidget;
 // Qt's own events, which the window handles as any other.
 namespace bench {
 
-// Presses and releases the key (a Qt key code; on X the key of the same symbol).
-void pressKey(QWidget& window, int qtKey);
+// A press and release of the key (a Qt key code; on X the key of the same symbol). The key is
+// looked up in the server's keyboard map now, so that pressing it later does no more than a
+// user's press.
+std::function<void()> keyPress(QWidget& window, int qtKey);
 
 // Presses and releases the left button at a point of the window.
 void clickAt(QWidget& window, QPoint pixels);

@@ -14,9 +14,11 @@ namespace tk {
 namespace {
 
 // The picture as a window draws it: stretched with the painter's smooth filter, as the screens
-// always drew it, in `format`, or in the one that draws transparency quickest.
+// always drew it, in `format`, or in the one that draws transparency quickest. An opaque picture
+// stays in a format without alpha, so that it is known to cover its place and is copied as it is.
 QImage drawnCopy(const QImage& picture, QSize pixels, QImage::Format format) {
     if (picture.hasAlphaChannel()) format = QImage::Format_ARGB32_Premultiplied;
+    else if (QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha) format = QImage::Format_RGB32;
     if (picture.size() == pixels) return picture.format() == format ? picture : picture.convertToFormat(format);
     QImage copy(pixels, format);
     copy.fill(Qt::transparent);

@@ -250,6 +250,18 @@ TEST(PreparedPicture, IsDecodedOnceAtTheDrawnSizeByWhoeverNeedsItFirst) {
     EXPECT_EQ(ready->devicePixelRatio(), 2) << "drawn at the control's size on a high-density screen";
 }
 
+// A window with an alpha channel still knows an opaque picture covers its place, and so paints
+// nothing under it.
+TEST(PreparedPicture, AnOpaquePictureStaysOpaqueForAWindowWithAlpha) {
+    CountedPicture picture;
+    tk::ImmediateWorker worker;
+    picture.image.prepare(tk::DrawnAs{QSize(100, 50), 1, QImage::Format_ARGB32_Premultiplied}, worker);
+    const QImage* ready = picture.image.prepared(QSize(100, 50));
+    ASSERT_NE(ready, nullptr);
+    EXPECT_FALSE(ready->hasAlphaChannel());
+    EXPECT_EQ(ready->pixel(50, 25), QColor(Qt::darkCyan).rgb());
+}
+
 TEST(PreparedPicture, ALetGoPictureIsNotDecoded) {
     CountedPicture picture;
     HeldWorker worker;

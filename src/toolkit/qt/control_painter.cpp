@@ -12,6 +12,7 @@
 #include "toolkit/qt/edges.h"
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/palette.h"
+#include "toolkit/qt/picture_copy.h"
 #include "toolkit/qt/twips.h"
 #include "toolkit/thread_worker.h"
 
@@ -173,7 +174,7 @@ void paintFrame(QPainter& p, const Control& c, const QRect& r) {
 }
 
 void drawPicture(QPainter& p, const Picture& picture, const QRect& r) {
-    if (picture) p.drawImage(r.topLeft(), *picture.image);
+    if (picture) drawPictureAt(p, r.topLeft(), *picture.image);
 }
 
 // A stretched picture is decoded at the size it is drawn, once (ahead, when the window
@@ -192,7 +193,7 @@ const QImage* stretchedPicture(QPainter& p, const Control& c) {
 // sized itself to the picture. A stretched one is copied as it was prepared.
 void paintImage(QPainter& p, const Control& c, const QRect& r) {
     if (c.Stretch && c.picture()) {
-        if (const QImage* ready = stretchedPicture(p, c)) p.drawImage(r.topLeft(), *ready);
+        if (const QImage* ready = stretchedPicture(p, c)) drawPictureAt(p, r.topLeft(), *ready);
     } else {
         drawPicture(p, c.picture(), r);
     }

@@ -1,6 +1,7 @@
 #include "toolkit/qt/fonts.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QStringList>
 #include <cmath>
@@ -17,8 +18,25 @@ QString qtFamily(std::string_view designName) {
     return serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans");
 }
 
+namespace {
+
+using MadeFonts = std::map<std::tuple<std::string, double, bool, bool, bool>, QFont>;
+
+MadeFonts& madeFonts() {
+    static MadeFonts made;
+    return made;
+}
+
+}  // namespace
+
+// Made once per font and application: a copy shares the font's engines, which a font made
+// afresh looks up again on each paint. They go before the application's font engines do.
 QFont qtFont(const Font& font) {
-    QFont f;
+    MadeFonts& made = madeFonts();
+    if (made.empty()) qAddPostRoutine([] { madeFonts().clear(); });
+    auto [known, added] = made.try_emplace({font.name, font.size, font.bold, font.italic, font.underline});
+    if (!added) return known->second;
+    QFont& f = known->second;
     f.setFamilies(QStringList{qtFamily(font.name)});
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0))));
     f.setBold(font.bold);

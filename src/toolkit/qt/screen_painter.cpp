@@ -11,6 +11,7 @@
 #include "toolkit/program.h"
 #include "toolkit/qt/control_painter.h"
 #include "toolkit/qt/palette.h"
+#include "toolkit/qt/picture_copy.h"
 #include "toolkit/qt/twips.h"
 
 namespace tk {
@@ -62,7 +63,7 @@ void paintScreen(QPainter& p, const Form& form, const Control* pressed, const QR
     QRegion covered;
     std::vector<const Control*> shown = shownControls(p, form, nullptr, dirty, covered);
     for (const QRect& r : dirty - covered) p.fillRect(r, qtColor(form.BackColor));
-    if (form.picture()) p.drawImage(QPoint(0, 0), *form.picture().image);
+    if (form.picture()) drawPictureAt(p, QPoint(0, 0), *form.picture().image);
     const Control* focused = form.app.activeForm() == &form ? form.ActiveControl() : nullptr;
     paintChildren(p, form, shown, focused, pressed, dirty);
 }
