@@ -58,9 +58,18 @@ open_study() {
 }
 
 # The check with nothing answered: Enter gives the check button the focus, the next one checks.
+# Keys typed while the just-opened screen is still taking the keyboard from the review menu
+# may be lost, so Enter is pressed one at a time until the notice shows.
 open_notice() {
-  xdotool key Return Return
-  window " THONG BAO CUA MAY TINH" >/dev/null || { fail "the no-answer notice never opened"; return 1; }
+  for _ in 1 2 3 4; do
+    xdotool key Return
+    for _ in $(seq 5); do
+      on_view " THONG BAO CUA MAY TINH" && return 0
+      sleep 0.1
+    done
+  done
+  fail "the no-answer notice never opened"
+  return 1
 }
 
 # ends <signal> <moment>: the program's windows go within a second; the process may take longer
