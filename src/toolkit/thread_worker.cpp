@@ -1,5 +1,8 @@
 #include "toolkit/thread_worker.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <algorithm>
 
 namespace tk {
@@ -31,7 +34,11 @@ void ThreadWorker::start(std::function<void()> work) {
     wake_.notify_one();
 }
 
+// Work handed over wakes a thread that would otherwise take the CPU from the UI thread that
+// handed it, mid-handler, for as long as a decode runs; a batch thread waits for its turn.
 void ThreadWorker::serve() {
+    sched_param normal{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &normal);
     for (;;) {
         std::function<void()> work;
         {
