@@ -21,7 +21,8 @@ QImage drawnCopy(const QImage& picture, QSize pixels, QImage::Format format) {
     else if (QImage::toPixelFormat(format).alphaUsage() == QPixelFormat::UsesAlpha) format = QImage::Format_RGB32;
     if (picture.size() == pixels) return picture.format() == format ? picture : picture.convertToFormat(format);
     QImage copy(pixels, format);
-    copy.fill(Qt::transparent);
+    // An opaque picture drawn over the whole copy leaves nothing of what lay there.
+    if (picture.hasAlphaChannel()) copy.fill(Qt::transparent);
     QPainter p(&copy);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRect(QPoint(0, 0), pixels), picture);
