@@ -21,7 +21,7 @@ ThreadWorker::~ThreadWorker() {
 
 int ThreadWorker::defaultThreads() {
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 1, 2);
+    return std::clamp(cores - 1, 1, 3);
 }
 
 void ThreadWorker::start(std::function<void()> work) {

@@ -18,8 +18,9 @@ public:
     ~ThreadWorker() override;
     void start(std::function<void()> work) override;
 
-    // Leaves a core to the UI thread; beyond two, each thread adds the memory of one more
-    // decode under way for little time gained on a sheet's thirty pictures.
+    // Leaves a core to the UI thread; beyond three, each thread adds the memory of one more
+    // decode under way, and what the allocator keeps of it, for little time gained on a sheet's
+    // thirty pictures.
     static int defaultThreads();
 
 private:
