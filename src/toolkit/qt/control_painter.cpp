@@ -13,6 +13,7 @@
 #include "toolkit/qt/fonts.h"
 #include "toolkit/qt/palette.h"
 #include "toolkit/qt/picture_copy.h"
+#include "toolkit/qt/text_height.h"
 #include "toolkit/qt/twips.h"
 #include "toolkit/thread_worker.h"
 
@@ -40,8 +41,7 @@ int horizontal(Align a) {
 // much, as far as `r` has room below it.
 QRect textLines(const QRect& r, int flags, const QString& s, const QFont& font, MarkRoom room) {
     if (!(flags & Qt::AlignTop)) return r;
-    QFontMetrics metrics(font);
-    int block = metrics.boundingRect(r, flags, s).height() - metrics.leading();  // no leading after the last line
+    int block = textBlockHeight(font, r, flags, s);
     return r.translated(0, std::clamp(r.height() - block - room.below, 0, room.above));
 }
 
