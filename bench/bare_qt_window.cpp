@@ -2,8 +2,11 @@
 // line of text in it, as every real window pays the font set-up.
 //   bare_qt_window          leaves once that window is painted and on the display
 //   bare_qt_window idle     stays, idle, once it has said "ready"
-//   bare_qt_window label    stays too, its one label changing its text every 120 ms
+//   bare_qt_window label W H FAMILY PIXELS BOLD TEXT
+//                           stays too, with one label of that size and font showing TEXT,
+//                           which turns left by a letter every 120 ms, as a banner does
 #include <QApplication>
+#include <QFont>
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
@@ -35,9 +38,17 @@ int main(int argc, char** argv) {
     std::unique_ptr<QLabel> label;
     QTimer ticks;
     if (mode == "label") {
-        label = std::make_unique<QLabel>(&window);
-        label->setGeometry(20, 20, 200, 30);
-        QObject::connect(&ticks, &QTimer::timeout, [&label, n = 0]() mutable { label->setText(QString::number(++n)); });
+        const QStringList a = QCoreApplication::arguments();
+        label = std::make_unique<QLabel>(a.value(7), &window);
+        label->setGeometry(20, 20, a.value(2).toInt(), a.value(3).toInt());
+        QFont font(a.value(4));
+        font.setPixelSize(a.value(5).toInt());
+        font.setBold(a.value(6) == u"1");
+        label->setFont(font);
+        QObject::connect(&ticks, &QTimer::timeout, [&label] {
+            const QString text = label->text();
+            label->setText(text.mid(1) + text.left(1));
+        });
         ticks.start(kLabelMs);
     }
     bench::afterFirstPaint([&](QObject* target) { return target == &window; }, [&] {

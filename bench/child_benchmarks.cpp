@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <QFont>
+#include <QSize>
 #include <exception>
 #include <memory>
 #include <string>
@@ -14,7 +16,10 @@
 #include "benchmarks.h"
 #include "child_program.h"
 #include "paired_runs.h"
+#include "program_in_windows.h"
 #include "ratio_reporter.h"
+#include "toolkit/qt/fonts.h"
+#include "toolkit/qt/twips.h"
 
 namespace bench {
 namespace {
@@ -79,31 +84,49 @@ void recordShares(const std::string& what, const std::vector<double>& program, c
     recordGoal({what, "%", f.figure * 100, f.floor * 100, f.ratio, 1.2, note, worstIn(f, 100)});
 }
 
-// Every program with the screen open, and the floor, each on an X server of its own, sampled
-// in turn (program, program, floor; three rounds) while the others are stopped.
+// The bare window beside a program's screen: idle beside an exam, and beside a study screen
+// showing a label that does what the screen's banner does.
+std::vector<std::string> floorArguments(const BenchedProgram& benched, bool exam) {
+    if (exam) return {"idle"};
+    ProgramInWindows p(benched);
+    const tk::Control& banner = p.program.form(benched.roads.study->screen).ctl(benched.roads.study->banner);
+    const QFont font = tk::qtFont(banner.font);
+    const QSize size = tk::toPixels(tk::Rect{banner.Left, banner.Top, banner.Width, banner.Height}).size();
+    return {"label",
+            std::to_string(size.width()),
+            std::to_string(size.height()),
+            font.family().toStdString(),
+            std::to_string(font.pixelSize()),
+            font.bold() ? "1" : "0",
+            banner.Caption.get()};
+}
+
+// Every program with the screen open, and each one's floor, each on an X server of its own,
+// sampled in turn (programs, then floors; three rounds) while the others are stopped.
 void leftAlone(benchmark::State& state, std::vector<const BenchedProgram*> programs, const std::string& screen) {
     const bool exam = screen == "exam";
-    const std::string floorName = exam ? "an idle bare window" : "a bare window whose label changes every 120 ms";
+    const std::string floorName = exam ? "an idle bare window" : "a bare window whose label turns as the banner does";
     for (auto _ : state) {
         try {
             std::vector<std::unique_ptr<RunningChild>> children;
             for (const BenchedProgram* p : programs)
                 children.push_back(std::make_unique<RunningChild>(p->probe, std::vector<std::string>{"idle", screen}));
-            children.push_back(
-                std::make_unique<RunningChild>(kBareWindow, std::vector<std::string>{exam ? "idle" : "label"}));
+            for (const BenchedProgram* p : programs)
+                children.push_back(std::make_unique<RunningChild>(kBareWindow, floorArguments(*p, exam)));
             for (auto& c : children) c->stop();
             std::vector<IdleShares> shares(children.size());
             for (int round = 0; round < kIdleSamples; ++round)
                 for (size_t i = 0; i < children.size(); ++i) sample(*children[i], shares[i]);
 
-            const IdleShares& floor = shares.back();
             for (size_t i = 0; i < programs.size(); ++i) {
+                const IdleShares& floor = shares[programs.size() + i];
+                const RunningChild& bare = *children[programs.size() + i];
                 const std::string what = programs[i]->roads.name + ": CPU with the " + screen + " screen left alone, ";
                 recordShares(what + "program / bare window", shares[i].program, floor.program, floorName);
                 recordShares(what + "X server / bare window's", shares[i].xServer, floor.xServer, floorName);
                 if (exam)
                     recordGoal({programs[i]->roads.name + ": peak memory with the exam open / bare window (X server)",
-                                "MiB", children[i]->peakMiB(), children.back()->peakMiB(), 0, kMemoryAboveBareMiB,
+                                "MiB", children[i]->peakMiB(), bare.peakMiB(), 0, kMemoryAboveBareMiB,
                                 "every question looked at once", std::nullopt, true});
             }
             state.SetIterationTime(static_cast<double>(kIdleSample.count() * kIdleSamples));

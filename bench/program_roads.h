@@ -33,6 +33,7 @@ struct StudyRoad {
     std::string screen;
     std::string picture;
     std::string forwardArrow;  // whose click turns the study screen to the next page
+    std::string banner;        // the label whose text turns by a letter on each tick
 };
 
 // What the benchmarks need to know of one program: its screens and the roads a user takes to

@@ -69,7 +69,8 @@ const ProgramRoads& roads405() {
                                     .study = StudyRoad{.fromTheMenu = openTheStudy,
                                                        .screen = edition405::frhoc::kName,
                                                        .picture = "cauhoi",
-                                                       .forwardArrow = "nuttien"}};
+                                                       .forwardArrow = "nuttien",
+                                                       .banner = "Label1"}};
     return roads;
 }
 

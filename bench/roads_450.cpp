@@ -55,7 +55,8 @@ const ProgramRoads& roads450() {
                                     .study = StudyRoad{.fromTheMenu = openTheStudy,
                                                        .screen = study::frhoc::kName,
                                                        .picture = "cauhoi",
-                                                       .forwardArrow = "nuttien"}};
+                                                       .forwardArrow = "nuttien",
+                                                       .banner = "Label1"}};
     return roads;
 }
 
