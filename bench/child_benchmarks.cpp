@@ -2,11 +2,12 @@
 // platform and on an X server; and screens left alone, the CPU each program and its X server
 // use and the program's peak memory, against bare windows left alone alike.
 #include <benchmark/benchmark.h>
+
+#include <QFont>
+#include <QSize>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <QFont>
-#include <QSize>
 #include <exception>
 #include <memory>
 #include <string>

@@ -9,8 +9,8 @@ namespace tk {
 
 // Draws `picture` with its top left corner at `at`, as QPainter::drawImage does. An opaque
 // picture in the window's own pixel format is copied row by row straight into the window's
-// pixels: QPainter would split a copy that large across its thread pool, and waking the
-// threads costs more than the copy itself.
+// pixels: QPainter would wake its thread pool to split a copy that large, which memory bounds,
+// not the CPU.
 void drawPictureAt(QPainter& p, QPoint at, const QImage& picture);
 
 }  // namespace tk
