@@ -57,9 +57,14 @@ TEST_F(Exam405InWindows, ADigitThroughQtAndTheDialogsCloseButtons) {
     EXPECT_TRUE(app.form("chonde").Visible()) << "the close is \"Làm lại\"";
 }
 
+struct Exam405StepsAtRatio : qttest::AtPixelRatio, Exam405InWindows {};
+
+INSTANTIATE_TEST_SUITE_P(Ratios, Exam405StepsAtRatio, qttest::kPixelRatios, qttest::ratioName);
+
 // Digits, moves between questions, the sheet shown again after the confirmation and the marks
-// after scoring repaint the sheet in parts; after each step it shows what a whole paint draws.
-TEST_F(Exam405InWindows, EveryStepLeavesNoStalePixels) {
+// after scoring repaint the sheet in parts; after each step it shows what a whole paint draws,
+// on a desktop of any scale.
+TEST_P(Exam405StepsAtRatio, EveryStepLeavesNoStalePixels) {
     exam::DigitSheet& sheet = exam405test::openExam(app);
     qttest::settle();
     QWidget& w = t.window(sheet);

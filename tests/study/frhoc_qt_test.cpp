@@ -70,9 +70,14 @@ TEST_F(StudyInAWindow, AWrongCheckPaintsTheKeyGreenAndTheTicksOrange) {
     EXPECT_FALSE(study.ctl("nhansai").Visible);
 }
 
+struct StudyStepsAtRatio : qttest::AtPixelRatio, StudyInAWindow {};
+
+INSTANTIATE_TEST_SUITE_P(Ratios, StudyStepsAtRatio, qttest::kPixelRatios, qttest::ratioName);
+
 // Ticks, checks, hover colours, page turns and the focus repaint the study screen in parts;
-// after each step the window shows what a whole paint of the screen draws.
-TEST_F(StudyInAWindow, EveryStepLeavesNoStalePixels) {
+// after each step the window shows what a whole paint of the screen draws, on a desktop of any
+// scale.
+TEST_P(StudyStepsAtRatio, EveryStepLeavesNoStalePixels) {
     tk::Form* screen = studyOpenedAt("3");
     ASSERT_NE(screen, nullptr);
     tk::Form& study = *screen;

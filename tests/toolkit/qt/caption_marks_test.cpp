@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QScreen>
 #include <string>
 #include <string_view>
 
@@ -135,21 +134,21 @@ TEST_F(CaptionMarksTest, EveryMarkOfACaptionIsPainted) {
     }
 }
 
+struct CaptionMarksAtRatio : qttest::AtPixelRatio, CaptionMarksTest {};
+
+INSTANTIATE_TEST_SUITE_P(Ratios, CaptionMarksAtRatio, qttest::kPixelRatios, qttest::ratioName);
+
 // The window repaints where a control paints when its caption changes; marks painted beyond
-// the control's place must not stay behind.
-TEST_F(CaptionMarksTest, ACaptionChangeLeavesNoMarkBehind) {
+// the control's place must not stay behind, whatever device pixels they fall in.
+TEST_P(CaptionMarksAtRatio, ACaptionChangeLeavesNoMarkBehind) {
     QWidget& window = t.window(*marks);
-    auto showsWhatAFullPaintDraws = [&] {
-        QImage onScreen = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        return onScreen == window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    };
     for (const Design& d : kMarksDesign) {
         SCOPED_TRACE(d.name);
         tk::Control& c = marks->ctl(d.name);
         for (const char* caption : {"ẪN ĐỀ", "AN DE", ""}) {
             t.program.dispatch([&] { setCaption(c, caption); });
             qttest::settle();
-            EXPECT_TRUE(showsWhatAFullPaintDraws()) << "after \"" << caption << '"';
+            EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(window)) << "after \"" << caption << '"';
         }
     }
 }

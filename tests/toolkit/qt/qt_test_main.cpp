@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QString>
+#include <memory>
+
+#include "qt_program.h"
 
 namespace {
 
@@ -11,24 +14,28 @@ void quietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, cons
     qt_message_output(type, context, message);
 }
 
+int appArgc = 1;
+char appName[9] = "qt_tests";
+char* appArgv[2] = {appName, nullptr};
+std::unique_ptr<QApplication> app;
+
 // The application exists only while tests run, so that listing the tests needs no display.
 class QtApplication : public ::testing::Environment {
 public:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(quietOffscreenNotes);
-        app_ = std::make_unique<QApplication>(argc_, argv_);
+        app = std::make_unique<QApplication>(appArgc, appArgv);
     }
-    void TearDown() override { app_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[9] = "qt_tests";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> app_;
+    void TearDown() override { app.reset(); }
 };
 
 }  // namespace
+
+void qttest::remakeApplication() {
+    app.reset();
+    app = std::make_unique<QApplication>(appArgc, appArgv);
+}
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
