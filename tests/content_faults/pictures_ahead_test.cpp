@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTest>
 
 #include "apps/VelomarOrvanne/edition450.h"
 #include "broken_files.h"
@@ -32,19 +33,24 @@ struct PicturesAhead : ::testing::Test {
     static const QImage* preparedFor(const tk::Control& c) {
         return c.picture().image.prepared(tk::drawnAs(c, 1, QImage::Format_RGB32).pixels);
     }
+    // The exam sheet, open from the menu with every question's picture in.
+    exam::ExamScreen& sheetWithItsPictures() {
+        app.click(app.form("chonde").ctl("CMlambai"));
+        app.click(app.form("nhapbaodanh").ctl("KIEMTRATT"));
+        app.type("1234");
+        app.keyPress(tk::kKeyReturn);
+        auto& sheet = dynamic_cast<exam::ExamScreen&>(*app.activeForm());
+        qttest::settle();
+        while (sheet.Timer3.Enabled) {
+            app.fireTimer(sheet.Timer3);
+            qttest::settle();
+        }
+        return sheet;
+    }
 };
 
 TEST_F(PicturesAhead, EveryQuestionPictureOfAnOpenSheetIsPaintedAsACopyOfItsPreparedPixels) {
-    app.click(app.form("chonde").ctl("CMlambai"));
-    app.click(app.form("nhapbaodanh").ctl("KIEMTRATT"));
-    app.type("1234");
-    app.keyPress(tk::kKeyReturn);
-    auto& sheet = dynamic_cast<exam::ExamScreen&>(*app.activeForm());
-    qttest::settle();
-    while (sheet.Timer3.Enabled) {
-        app.fireTimer(sheet.Timer3);
-        qttest::settle();
-    }
+    exam::ExamScreen& sheet = sheetWithItsPictures();
     for (int slot = 1; slot <= sheet.slotCount; ++slot) {
         SCOPED_TRACE(slot);
         const tk::Control& picture = sheet.anh[slot];
@@ -64,6 +70,24 @@ TEST_F(PicturesAhead, EveryQuestionPictureOfAnOpenSheetIsPaintedAsACopyOfItsPrep
         for (int x = 4; x < ready.width() - 4; x += 41)
             ASSERT_EQ(qttest::rgbAt(painted, origin.x() + x, origin.y() + y), ready.pixel(x, y) & 0xFFFFFFu)
                 << x << "," << y;
+}
+
+struct PicturesAheadAtRatio : qttest::AtPixelRatio, PicturesAhead {};
+
+INSTANTIATE_TEST_SUITE_P(Ratios, PicturesAheadAtRatio, qttest::kPixelRatios, qttest::ratioName);
+
+// The stretched question pictures, the first in a place of its own: moves between them with the
+// arrow keys repaint the sheet in parts and leave what a whole paint draws, on a desktop of any
+// scale.
+TEST_P(PicturesAheadAtRatio, MovesBetweenQuestionsLeaveNoStalePixels) {
+    exam::ExamScreen& sheet = sheetWithItsPictures();
+    QWidget& w = t.window(sheet);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}) {
+        QTest::keyClick(&w, key);
+        qttest::settle();
+        SCOPED_TRACE(sheet.ActiveControl()->name);
+        EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(w));
+    }
 }
 
 // The file of the next page is changed after it was read ahead; the page shows the file as it is.

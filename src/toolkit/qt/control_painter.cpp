@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTransform>
 
 #include "toolkit/control.h"
 #include "toolkit/qt/edges.h"
@@ -173,8 +174,10 @@ void paintFrame(QPainter& p, const Control& c, const QRect& r) {
     drawText(p, area, Qt::AlignLeft | Qt::AlignTop, caption, c);
 }
 
-void drawPicture(QPainter& p, const Picture& picture, const QRect& r) {
-    if (picture) drawPictureAt(p, r.topLeft(), *picture.image);
+void drawAtNaturalSize(QPainter& p, const Picture& picture, QPoint at) {
+    if (!picture) return;
+    const QImage& image = *picture.image;
+    drawPicture(p, QRect(at, image.size()), image);
 }
 
 // A stretched picture is decoded at the size it is drawn, once (ahead, when the window
@@ -190,12 +193,13 @@ const QImage* stretchedPicture(QPainter& p, const Control& c) {
 }
 
 // An image without stretching shows its picture at natural size, as the classic control
-// sized itself to the picture. A stretched one is copied as it was prepared.
+// sized itself to the picture. A stretched one is copied as it was prepared, onto the device
+// pixels of its place.
 void paintImage(QPainter& p, const Control& c, const QRect& r) {
     if (c.Stretch && c.picture()) {
-        if (const QImage* ready = stretchedPicture(p, c)) drawPictureAt(p, r.topLeft(), *ready);
+        if (const QImage* ready = stretchedPicture(p, c)) drawPicture(p, r, *ready);
     } else {
-        drawPicture(p, c.picture(), r);
+        drawAtNaturalSize(p, c.picture(), r.topLeft());
     }
     if (c.BorderStyle) drawSunkenEdge(p, r);
 }
@@ -204,7 +208,7 @@ void paintPictureBox(QPainter& p, const Control& c, const QRect& r) {
     p.fillRect(r, qtColor(c.BackColor));
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
-    drawPicture(p, c.picture(), r);
+    drawAtNaturalSize(p, c.picture(), r.topLeft());
     p.restore();
     if (c.BorderStyle) drawSunkenEdge(p, r);
 }
@@ -313,9 +317,7 @@ void paintMovie(QPainter& p, const Control& c, const QRect& r) {
     p.restore();
 }
 
-}  // namespace
-
-void paintControl(QPainter& p, const Control& c, ControlLook look) {
+void paintOwnKind(QPainter& p, const Control& c, ControlLook look) {
     QRect r = toPixels(Rect{c.Left, c.Top, c.Width, c.Height});
     switch (c.kind) {
         case Kind::Label: return paintLabel(p, c, r);
@@ -335,6 +337,18 @@ void paintControl(QPainter& p, const Control& c, ControlLook look) {
     }
 }
 
+}  // namespace
+
+// A scaled pen's edge may fall in device pixels beyond the control's place, where its window
+// does not repaint for it; unscaled, pens stay inside.
+void paintControl(QPainter& p, const Control& c, ControlLook look) {
+    if (p.deviceTransform().type() <= QTransform::TxTranslate) return paintOwnKind(p, c, look);
+    p.save();
+    p.setClipRect(paintedArea(c), Qt::IntersectClip);
+    paintOwnKind(p, c, look);
+    p.restore();
+}
+
 QRect opaqueArea(QPainter& p, const Control& c) {
     QRect r = toPixels(Rect{c.Left, c.Top, c.Width, c.Height});
     switch (c.kind) {
@@ -345,9 +359,7 @@ QRect opaqueArea(QPainter& p, const Control& c) {
         case Kind::Image: {
             if (!c.Stretch || !c.picture()) return QRect();
             const QImage* ready = stretchedPicture(p, c);
-            bool covers = ready && !ready->hasAlphaChannel() &&
-                          QSizeF(r.size()) * ready->devicePixelRatio() == QSizeF(ready->size());
-            return covers ? r : QRect();
+            return ready && !ready->hasAlphaChannel() ? r : QRect();
         }
         default: return QRect();
     }
@@ -359,10 +371,15 @@ QImage::Format paintFormat(QPainter& p) {
                                                             : QImage::Format_RGB32;
 }
 
+// The window's painter reaches a control through the places of its containers.
 DrawnAs drawnAs(const Control& c, double pixelRatio, QImage::Format format) {
     if (!c.Stretch) return DrawnAs{QSize(), 1, format};
-    const QSize area = toPixels(Rect{c.Left, c.Top, c.Width, c.Height}).size();
-    return DrawnAs{(QSizeF(area) * pixelRatio).toSize(), pixelRatio, format};
+    QPoint container;
+    for (const Control* p = c.Container; p; p = p->Container)
+        container += toPixels(Rect{p->Left, p->Top, p->Width, p->Height}).topLeft();
+    const QTransform toDevice = QTransform::fromTranslate(container.x(), container.y()) *
+                                QTransform::fromScale(pixelRatio, pixelRatio);
+    return DrawnAs{devicePixels(toDevice, toPixels(Rect{c.Left, c.Top, c.Width, c.Height})).size(), pixelRatio, format};
 }
 
 QRect paintedArea(const Control& c) {

@@ -25,7 +25,8 @@ QRect opaqueArea(QPainter& p, const Control& c);
 // The pixel format of what the painter paints on: a window's backing store, as a rule.
 QImage::Format paintFormat(QPainter& p);
 
-// How paintControl draws the control's picture in a window of that pixel ratio and format.
+// How paintControl draws the control's picture in a window of that pixel ratio and format: a
+// stretched picture over the device pixels its place covers in the window.
 DrawnAs drawnAs(const Control& c, double pixelRatio, QImage::Format format);
 
 // Where paintControl may paint, in the same coordinates: the control's area, or more where

@@ -4,14 +4,16 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
+#include <QTransform>
 #include <cstring>
 
 namespace tk {
 
 namespace {
 
-// The window's pixels, when `picture` can be copied into them as they are.
-QImage* plainTarget(QPainter& p, const QImage& picture) {
+// The window's pixels, when `picture` can be copied into them as they are, `span` device
+// pixels large.
+QImage* plainTarget(QPainter& p, const QImage& picture, QSize span) {
     QPaintEngine* engine = p.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
         engine->paintDevice()->devType() != QInternal::Image)
@@ -20,21 +22,27 @@ QImage* plainTarget(QPainter& p, const QImage& picture) {
     // Opaque 32-bit pixels are the same bytes premultiplied.
     bool sameBytes = target->format() == picture.format() ||
                      (picture.format() == QImage::Format_RGB32 && target->format() == QImage::Format_ARGB32_Premultiplied);
-    bool plain = sameBytes && !picture.hasAlphaChannel() && picture.depth() >= 8 &&
-                 target->devicePixelRatio() == 1 && picture.devicePixelRatio() == 1 &&
-                 p.deviceTransform().type() <= QTransform::TxTranslate && p.opacity() == 1 &&
+    bool plain = sameBytes && !picture.hasAlphaChannel() && picture.depth() >= 8 && picture.size() == span &&
+                 p.deviceTransform().type() <= QTransform::TxScale && p.deviceTransform().m11() > 0 &&
+                 p.deviceTransform().m22() > 0 && p.opacity() == 1 &&
                  p.compositionMode() == QPainter::CompositionMode_SourceOver;
     return plain ? target : nullptr;
 }
 
 }  // namespace
 
-void drawPictureAt(QPainter& p, QPoint at, const QImage& picture) {
-    QImage* target = plainTarget(p, picture);
-    if (!target) return p.drawImage(at, picture);
+QRect devicePixels(const QTransform& toDevice, const QRect& place) {
+    const QRectF mapped = toDevice.mapRect(QRectF(place));
+    const int left = qRound(mapped.left()), top = qRound(mapped.top());
+    return QRect(left, top, qRound(mapped.right()) - left, qRound(mapped.bottom()) - top);
+}
+
+void drawPicture(QPainter& p, const QRect& place, const QImage& picture) {
     const QTransform& toDevice = p.deviceTransform();
-    const QPoint origin = toDevice.map(at);
-    QRegion visible = QRect(origin, picture.size()) & target->rect();
+    const QRect area = devicePixels(toDevice, place);
+    QImage* target = plainTarget(p, picture, area.size());
+    if (!target) return p.drawImage(QRectF(place), picture);
+    QRegion visible = area & target->rect();
     if (const QRegion system = p.paintEngine()->systemClip(); !system.isEmpty()) visible &= system;
     if (p.hasClipping()) visible &= toDevice.map(p.clipRegion());
     // The engine made the pixels its own when it began, so they are written without a detach.
@@ -44,7 +52,7 @@ void drawPictureAt(QPainter& p, QPoint at, const QImage& picture) {
         const qsizetype rowBytes = r.width() * pixelBytes;
         for (int y = r.top(); y <= r.bottom(); ++y)
             std::memcpy(pixels + y * target->bytesPerLine() + r.left() * pixelBytes,
-                        picture.constScanLine(y - origin.y()) + (r.left() - origin.x()) * pixelBytes,
+                        picture.constScanLine(y - area.top()) + (r.left() - area.left()) * pixelBytes,
                         static_cast<size_t>(rowBytes));
     }
 }

@@ -63,7 +63,10 @@ void paintScreen(QPainter& p, const Form& form, const Control* pressed, const QR
     QRegion covered;
     std::vector<const Control*> shown = shownControls(p, form, nullptr, dirty, covered);
     for (const QRect& r : dirty - covered) p.fillRect(r, qtColor(form.BackColor));
-    if (form.picture()) drawPictureAt(p, QPoint(0, 0), *form.picture().image);
+    if (form.picture()) {
+        const QImage& picture = *form.picture().image;
+        drawPicture(p, QRect(QPoint(0, 0), picture.size()), picture);
+    }
     const Control* focused = form.app.activeForm() == &form ? form.ActiveControl() : nullptr;
     paintChildren(p, form, shown, focused, pressed, dirty);
 }

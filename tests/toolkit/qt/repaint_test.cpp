@@ -4,10 +4,15 @@
 #include <QPaintEvent>
 #include <QImage>
 #include <QTest>
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <memory>
 
 #include "qt_program.h"
+#include "toolkit/qt/palette.h"
+#include "toolkit/qt/screen_window.h"
+#include "toolkit/qt/twips.h"
 
 namespace {
 
@@ -23,6 +28,10 @@ const Design kSheetDesign[] = {
     {.name = "hidden", .kind = Kind::Label, .pos = {1800, 1500, 600, 300}, .visible = false},
     {.name = "frame", .kind = Kind::Frame, .pos = {150, 1650, 1500, 750}},                        // 10,110 100x50
     {.name = "inFrame", .kind = Kind::Label, .pos = {150, 300, 900, 300}, .caption = "x", .container = "frame"},  // 20,130
+    // Drawn with pens, which a scaled desktop widens to fractions of a device pixel.
+    {.name = "choice", .kind = Kind::OptionButton, .pos = {2550, 150, 900, 300}, .caption = "a", .value = 1},  // 170,10
+    {.name = "box", .kind = Kind::Shape, .pos = {2550, 600, 450, 225}, .shape = tk::ShapeKind::Oval},         // 170,40
+    {.name = "rule", .kind = Kind::Line, .x1 = 1875, .y1 = 1950, .x2 = 3375, .y2 = 1950},                    // 125,130
     // Ticks only when a test fires it.
     {.name = "ticker", .kind = Kind::Timer, .interval = 3600000},
 };
@@ -35,6 +44,27 @@ struct Sheet : tk::Form {
 struct Other : tk::Form {
     static constexpr const char* kName = "Other";
     explicit Other(tk::Program& p) : Form(p, kName, {.width = 1500, .height = 1500}, kSheetDesign) {}
+};
+
+constexpr tk::Color kUnderPictures = 0x00FF0000;
+
+// Stretched pictures over labels in the same places, whose edges fall inside device pixels at
+// fractional ratios: at the top and in a frame that itself lies so. Shown as their pictures come.
+const Design kPlacesDesign[] = {
+    {.name = "frame", .kind = Kind::Frame, .pos = {195, 1065, 1650, 900}},  // 13,71 110x60
+    {.name = "under", .kind = Kind::Label, .index = 1, .pos = {1815, 105, 615, 345}, .back = kUnderPictures},  // 121,7
+    {.name = "under", .kind = Kind::Label, .index = 2, .pos = {45, 750, 255, 135}, .back = kUnderPictures},    // 3,50
+    {.name = "under", .kind = Kind::Label, .index = 3, .pos = {90, 285, 465, 165}, .back = kUnderPictures,
+     .container = "frame"},  // 19,90 in the window
+    {.name = "picture", .kind = Kind::Image, .index = 1, .pos = {1815, 105, 615, 345}, .visible = false, .stretch = true},
+    {.name = "picture", .kind = Kind::Image, .index = 2, .pos = {45, 750, 255, 135}, .visible = false, .stretch = true},
+    {.name = "picture", .kind = Kind::Image, .index = 3, .pos = {90, 285, 465, 165}, .visible = false,
+     .container = "frame", .stretch = true},
+};
+
+struct Places : tk::Form {
+    static constexpr const char* kName = "Places";
+    explicit Places(tk::Program& p) : Form(p, kName, {.width = 2700, .height = 2250}, kPlacesDesign) {}
 };
 
 class PaintCounter : public QObject {
@@ -89,10 +119,12 @@ tk::PictureImage undecodablePicture() {
     return tk::PictureImage::deferred(QSize(4, 4), [](QImage) { return QImage(); });
 }
 
-struct RepaintTest : ::testing::Test {
+// Every test runs at each pixel ratio a desktop may have, the fractional ones as much as 1 and 2.
+struct RepaintTest : qttest::AtPixelRatio, ::testing::Test {
     void SetUp() override {
         t.program.registerScreen<Sheet>();
         t.program.registerScreen<Other>();
+        t.program.registerScreen<Places>();
         t.program.dispatch([&] { t.program.form<Sheet>().Show(); });
         sheet = &t.program.form<Sheet>();
         qttest::settle();
@@ -112,12 +144,14 @@ struct RepaintTest : ::testing::Test {
     PaintCounter counter;
 };
 
+INSTANTIATE_TEST_SUITE_P(Ratios, RepaintTest, qttest::kPixelRatios, qttest::ratioName);
+
 struct Change {
     const char* what;
     std::function<void(Sheet&)> handler;
 };
 
-TEST_F(RepaintTest, WhatTheScreenShowsIsRepaintedWhenItChanges) {
+TEST_P(RepaintTest, WhatTheScreenShowsIsRepaintedWhenItChanges) {
     const Change changes[] = {
         {"caption", [](Sheet& s) { s.ctl("label").Caption = "2"; }},
         {"fore colour", [](Sheet& s) { s.ctl("label").ForeColor = 0x000000FF; }},
@@ -144,7 +178,7 @@ TEST_F(RepaintTest, WhatTheScreenShowsIsRepaintedWhenItChanges) {
     }
 }
 
-TEST_F(RepaintTest, ChangesNobodySeesCostNoPaint) {
+TEST_P(RepaintTest, ChangesNobodySeesCostNoPaint) {
     t.program.form<Other>();
     const Change unseen[] = {
         {"nothing", [](Sheet&) {}},
@@ -159,7 +193,7 @@ TEST_F(RepaintTest, ChangesNobodySeesCostNoPaint) {
 }
 
 // Pixels as the comments of the design give them. The cases run in turn on one screen.
-TEST_F(RepaintTest, AChangeRepaintsWhereTheControlIsAndNoMore) {
+TEST_P(RepaintTest, AChangeRepaintsWhereTheControlIsAndNoMore) {
     struct Case {
         const char* what;
         std::function<void(Sheet&)> handler;
@@ -193,7 +227,7 @@ TEST_F(RepaintTest, AChangeRepaintsWhereTheControlIsAndNoMore) {
 
 // The window's backing store holds what the partial paints left; a fresh full paint of the
 // same screen must look the same.
-TEST_F(RepaintTest, PartialPaintsLeaveWhatAFullPaintDraws) {
+TEST_P(RepaintTest, PartialPaintsLeaveWhatAFullPaintDraws) {
     const std::function<void(Sheet&)> steps[] = {
         [](Sheet& s) { s.ctl("label").Caption = "một hai ba"; },
         [](Sheet& s) { s.ctl("label").Left += 300; },
@@ -203,6 +237,31 @@ TEST_F(RepaintTest, PartialPaintsLeaveWhatAFullPaintDraws) {
         [](Sheet& s) { s.ctl("photo").setPicture(smallPicture()); },
         // The back colour is left out only under what paints over it.
         [](Sheet& s) { s.ctl("photo").Stretch = true; },
+        // Moved and sized by a pixel, a stretched picture's edges fall inside device pixels.
+        [](Sheet& s) {
+            s.ctl("photo").Left += 15;
+            s.ctl("photo").Width += 15;
+        },
+        [](Sheet& s) { s.ctl("photo").Top += 15; },
+        [](Sheet& s) { s.ctl("photo").Left -= 15; },
+        [](Sheet& s) { s.ctl("photo").Height -= 30; },
+        [](Sheet& s) { s.ctl("choice").Left += 15; },
+        [](Sheet& s) { s.ctl("choice").Top += 15; },
+        [](Sheet& s) {
+            s.ctl("box").Left += 15;
+            s.ctl("box").Top += 15;
+        },
+        [](Sheet& s) { s.ctl("box").Width -= 15; },
+        [](Sheet& s) {
+            s.ctl("rule").Y1 += 15;
+            s.ctl("rule").Y2 += 15;
+        },
+        [](Sheet& s) { s.ctl("rule").BorderWidth = 3; },
+        [](Sheet& s) { s.ctl("rule").X1 += 15; },
+        [](Sheet& s) {
+            s.ctl("frame").Caption = "Ẫn";
+            s.ctl("frame").Top += 15;
+        },
         [](Sheet& s) { s.ctl("photo").setPicture(tk::Picture{seeThroughPicture(), "see-through"}); },
         [](Sheet& s) { s.ctl("photo").setPicture(tk::Picture{undecodablePicture(), "broken"}); },
         [](Sheet& s) { s.ctl("label").BackTransparent = true; },
@@ -215,13 +274,60 @@ TEST_F(RepaintTest, PartialPaintsLeaveWhatAFullPaintDraws) {
         [](Sheet& s) { s.ctl("frame").Visible = true; },
         [](Sheet& s) { s.ctl("inFrame").Visible = false; },
     };
-    for (const auto& step : steps) {
-        paintsAfter(step);
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        SCOPED_TRACE(i);
+        paintsAfter(steps[i]);
         EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(t.window(*sheet)));
     }
 }
 
-TEST_F(RepaintTest, AHiddenScreenIsNotRepaintedAndShowsItsChangesWhenShownAgain) {
+// Where `colour` shows in `image`, within `within`.
+QRect extentOf(const QImage& image, QRgb colour, const QRect& within) {
+    QRect extent;
+    const QRect searched = within & image.rect();
+    for (int y = searched.top(); y <= searched.bottom(); ++y)
+        for (int x = searched.left(); x <= searched.right(); ++x)
+            if (image.pixel(x, y) == colour) extent |= QRect(x, y, 1, 1);
+    return extent;
+}
+
+// A stretched picture covers the very device pixels its label below covers, however its edges
+// round, and it was prepared at that size, so that it is copied as it is and not scaled again.
+TEST_P(RepaintTest, AStretchedPictureCoversTheDevicePixelsOfItsPlace) {
+    Places& places = t.program.form<Places>();
+    t.program.dispatch([&] { places.Show(); });
+    qttest::settle();
+    QWidget& window = t.window(places);
+    const QRgb under = tk::qtColor(kUnderPictures).rgb();
+    const double ratio = GetParam();
+    auto around = [&](const tk::Control& c) {
+        QRect r = tk::toPixels(places.screenRect(c)).adjusted(-3, -3, 3, 3);
+        return QRect((QPointF(r.topLeft()) * ratio).toPoint(), (QSizeF(r.size()) * ratio).toSize());
+    };
+    const QImage labels = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto opaqueGreen = std::make_shared<QImage>(5, 3, QImage::Format_RGB32);
+    opaqueGreen->fill(Qt::green);
+    t.program.dispatch([&] {
+        for (int i = 1; i <= 3; ++i) {
+            places.ctl("picture", i).setPicture(tk::Picture{opaqueGreen, "green"});
+            places.ctl("picture", i).Visible = true;
+        }
+    });
+    qttest::settle();
+    const QImage pictures = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        const tk::Control& picture = places.ctl("picture", i);
+        const QRect place = extentOf(labels, under, around(picture));
+        ASSERT_FALSE(place.isEmpty());
+        EXPECT_EQ(extentOf(pictures, QColor(Qt::green).rgb(), around(picture)), place);
+        EXPECT_TRUE(extentOf(pictures, under, around(picture)).isEmpty()) << "the label shows beside its picture";
+        EXPECT_EQ(t.window(places).drawnAs(picture).pixels, place.size()) << "prepared at another size";
+    }
+    EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(window));
+}
+
+TEST_P(RepaintTest, AHiddenScreenIsNotRepaintedAndShowsItsChangesWhenShownAgain) {
     Other& other = t.program.form<Other>();
     t.program.dispatch([&] { other.Show(); });
     qttest::settle();
@@ -246,7 +352,7 @@ TEST_F(RepaintTest, AHiddenScreenIsNotRepaintedAndShowsItsChangesWhenShownAgain)
 
 // The screen on view repaints the one label its timer changes; a hidden screen's timer costs
 // its handler alone: the front end hears nothing and paints nothing.
-TEST_F(RepaintTest, ATimerTickRepaintsWhatItChangedAndAHiddenScreensTickNothing) {
+TEST_P(RepaintTest, ATimerTickRepaintsWhatItChangedAndAHiddenScreensTickNothing) {
     Other& other = t.program.form<Other>();
     t.program.dispatch([&] { other.Show(); });
     qttest::settle();
@@ -280,7 +386,7 @@ TEST_F(RepaintTest, ATimerTickRepaintsWhatItChangedAndAHiddenScreensTickNothing)
     t.program.setDisplay(&t.display);
 }
 
-TEST_F(RepaintTest, PressingAButtonThatHasTheFocusRepaintsIt) {
+TEST_P(RepaintTest, PressingAButtonThatHasTheFocusRepaintsIt) {
     paintsAfter([](Sheet& s) { s.ctl("button").SetFocus(); });
     const QRect button(120, 60, 100, 30);
     auto after = [&](const std::function<void()>& act) {
