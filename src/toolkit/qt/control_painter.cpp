@@ -317,7 +317,9 @@ void paintMovie(QPainter& p, const Control& c, const QRect& r) {
     p.restore();
 }
 
-void paintOwnKind(QPainter& p, const Control& c, ControlLook look) {
+}  // namespace
+
+void paintControl(QPainter& p, const Control& c, ControlLook look) {
     QRect r = toPixels(Rect{c.Left, c.Top, c.Width, c.Height});
     switch (c.kind) {
         case Kind::Label: return paintLabel(p, c, r);
@@ -335,18 +337,6 @@ void paintOwnKind(QPainter& p, const Control& c, ControlLook look) {
         case Kind::Movie: return paintMovie(p, c, r);
         case Kind::Timer: case Kind::MediaPlayer: return;
     }
-}
-
-}  // namespace
-
-// A scaled pen's edge may fall in device pixels beyond the control's place, where its window
-// does not repaint for it; unscaled, pens stay inside.
-void paintControl(QPainter& p, const Control& c, ControlLook look) {
-    if (p.deviceTransform().type() <= QTransform::TxTranslate) return paintOwnKind(p, c, look);
-    p.save();
-    p.setClipRect(paintedArea(c), Qt::IntersectClip);
-    paintOwnKind(p, c, look);
-    p.restore();
 }
 
 QRect opaqueArea(QPainter& p, const Control& c) {
@@ -384,13 +374,19 @@ DrawnAs drawnAs(const Control& c, double pixelRatio, QImage::Format format) {
 
 QRect paintedArea(const Control& c) {
     QRect r = toPixels(Rect{c.Left, c.Top, c.Width, c.Height});
+    // A pen along the edge of an option's circle, a focus mark or a shape's outline is centred
+    // on it and reaches half a pixel past it: scaled, into the device pixel beyond.
+    QRect pens = c.kind == Kind::OptionButton || c.kind == Kind::CheckBox || c.kind == Kind::Shape
+                     ? r.adjusted(-1, -1, 1, 1)
+                     : r;
     // Marks may reach beyond a place too short for its caption; text and list boxes keep
     // their text inside their fields.
     if (c.kind == Kind::Label || c.kind == Kind::CommandButton || c.kind == Kind::CheckBox ||
         c.kind == Kind::OptionButton || c.kind == Kind::Frame || c.kind == Kind::ComboBox) {
         MarkRoom room = markRoom(c.font);
-        return r.adjusted(0, -room.above, 0, room.below);
+        return pens.united(r.adjusted(0, -room.above, 0, room.below));
     }
+    if (c.kind == Kind::Shape) return pens;
     if (c.kind == Kind::Line) {
         int reach = std::max(1, c.BorderWidth.get());
         return QRect(QPoint(toPixels(c.X1), toPixels(c.Y1)), QPoint(toPixels(c.X2), toPixels(c.Y2)))

@@ -30,7 +30,7 @@ QImage::Format paintFormat(QPainter& p);
 DrawnAs drawnAs(const Control& c, double pixelRatio, QImage::Format format);
 
 // Where paintControl may paint, in the same coordinates: the control's area, or more where
-// a line's pen, a picture at natural size or the marks of a caption reach beyond it.
+// a pen, a picture at natural size or the marks of a caption reach beyond it.
 QRect paintedArea(const Control& c);
 
 }  // namespace tk

@@ -201,7 +201,8 @@ TEST_P(RepaintTest, AChangeRepaintsWhereTheControlIsAndNoMore) {
     };
     const Case cases[] = {
         {"caption", [](Sheet& s) { s.ctl("label").Caption = "2"; }, QRect(10, 10, 100, 20)},
-        {"tick", [](Sheet& s) { s.ctl("tick").Value = 1; }, QRect(10, 40, 100, 20)},
+        {"tick, and the pixel round it that its pens reach into", [](Sheet& s) { s.ctl("tick").Value = 1; },
+         QRect(9, 39, 102, 22)},
         {"a hidden control shown", [](Sheet& s) { s.ctl("hidden").Visible = true; }, QRect(120, 100, 40, 20)},
         {"moved: where it was and where it is", [](Sheet& s) { s.ctl("label").Left += 150; }, QRect(10, 10, 110, 20)},
         {"fore colour, where it is now", [](Sheet& s) { s.ctl("label").ForeColor = 0x000000FF; },
@@ -215,7 +216,7 @@ TEST_P(RepaintTest, AChangeRepaintsWhereTheControlIsAndNoMore) {
         {"a container hidden", [](Sheet& s) { s.ctl("frame").Visible = false; }, QRect(20, 110, 100, 50)},
         {"a control hidden: where it was", [](Sheet& s) { s.ctl("label").Visible = false; }, QRect(20, 10, 100, 20)},
         {"focus: the control that loses it and the one that gets it", [](Sheet& s) { s.ctl("button").SetFocus(); },
-         QRect(10, 40, 210, 50)},
+         QRect(9, 39, 211, 51)},
         {"the screen's colour: everything", [](Sheet& s) { s.BackColor = 0x00FF0000; }, QRect(0, 0, 240, 160)},
     };
     for (const Case& c : cases) {
