@@ -298,7 +298,7 @@ TEST_P(RepaintTest, AStretchedPictureCoversTheDevicePixelsOfItsPlace) {
     Places& places = t.program.form<Places>();
     t.program.dispatch([&] { places.Show(); });
     qttest::settle();
-    QWidget& window = t.window(places);
+    tk::ScreenWindow& window = t.window(places);
     const QRgb under = tk::qtColor(kUnderPictures).rgb();
     const double ratio = GetParam();
     auto around = [&](const tk::Control& c) {
@@ -323,7 +323,7 @@ TEST_P(RepaintTest, AStretchedPictureCoversTheDevicePixelsOfItsPlace) {
         ASSERT_FALSE(place.isEmpty());
         EXPECT_EQ(extentOf(pictures, QColor(Qt::green).rgb(), around(picture)), place);
         EXPECT_TRUE(extentOf(pictures, under, around(picture)).isEmpty()) << "the label shows beside its picture";
-        EXPECT_EQ(t.window(places).drawnAs(picture).pixels, place.size()) << "prepared at another size";
+        EXPECT_EQ(window.drawnAs(picture).pixels, place.size()) << "prepared at another size";
     }
     EXPECT_TRUE(qttest::showsWhatAFullPaintDraws(window));
 }
