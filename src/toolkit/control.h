@@ -140,7 +140,8 @@ public:
     void LoadPicture(const std::string& programRelativePath);
     void setPicture(Picture p);
 
-    // Timers: enabling a disabled timer starts a fresh interval.
+    // Timers: enabling a disabled timer starts a fresh interval. One whose tick changes only its
+    // screen waits while the screen is hidden (Design::changesOnlyItsScreen).
     const bool changesOnlyItsScreen;
     int Interval() const { return interval_; }
     bool TimerEnabled() const { return Enabled; }
