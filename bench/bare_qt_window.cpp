@@ -5,6 +5,9 @@
 //   bare_qt_window label W H FAMILY PIXELS BOLD TEXT
 //                           stays too, with one label of that size and font showing TEXT,
 //                           which turns left by a letter every 120 ms, as a banner does
+//   bare_qt_window countdown W H FAMILY PIXELS BOLD
+//                           stays too, with one label of that size and font counting the
+//                           seconds down, once a second, as an exam's clock does
 #include <QApplication>
 #include <QFont>
 #include <QLabel>
@@ -18,6 +21,7 @@
 namespace {
 
 constexpr int kLabelMs = 120;
+constexpr int kCountdownMs = 1000;
 
 class OneLine : public QWidget {
 protected:
@@ -37,19 +41,27 @@ int main(int argc, char** argv) {
     window.resize(800, 600);
     std::unique_ptr<QLabel> label;
     QTimer ticks;
-    if (mode == "label") {
+    if (mode == "label" || mode == "countdown") {
         const QStringList a = QCoreApplication::arguments();
-        label = std::make_unique<QLabel>(a.value(7), &window);
+        label = std::make_unique<QLabel>(mode == "label" ? a.value(7) : QStringLiteral("59"), &window);
         label->setGeometry(20, 20, a.value(2).toInt(), a.value(3).toInt());
         QFont font(a.value(4));
         font.setPixelSize(a.value(5).toInt());
         font.setBold(a.value(6) == u"1");
         label->setFont(font);
-        QObject::connect(&ticks, &QTimer::timeout, [&label] {
-            const QString text = label->text();
-            label->setText(text.mid(1) + text.left(1));
-        });
-        ticks.start(kLabelMs);
+        if (mode == "label") {
+            QObject::connect(&ticks, &QTimer::timeout, [&label] {
+                const QString text = label->text();
+                label->setText(text.mid(1) + text.left(1));
+            });
+            ticks.start(kLabelMs);
+        } else {
+            QObject::connect(&ticks, &QTimer::timeout, [&label] {
+                const int seconds = (label->text().toInt() + 59) % 60;
+                label->setText(QStringLiteral("%1").arg(seconds, 2, 10, QLatin1Char('0')));
+            });
+            ticks.start(kCountdownMs);
+        }
     }
     bench::afterFirstPaint([&](QObject* target) { return target == &window; }, [&] {
         bench::roundTripToTheDisplay();

@@ -15,7 +15,9 @@ struct BenchedProgram {
 
 const std::vector<BenchedProgram>& benchedPrograms();
 
-// The floor every program's start-up and memory is measured against.
+// The floor every program's start-up, idle CPU and memory is measured against.
 inline constexpr const char* kBareWindow = BARE_QT_WINDOW;
+// The floor of the steps between pictures (bare_picture_window.cpp).
+inline constexpr const char* kBarePictureWindow = BARE_PICTURE_WINDOW;
 
 }  // namespace bench

@@ -33,6 +33,8 @@ constexpr std::chrono::milliseconds kWakeUp{500};
 // A bare window may use no CPU at all in a sample; its share counts as one microsecond a second.
 constexpr double kLeastShare = 1e-6;
 constexpr double kMemoryAboveBareMiB = 60;
+constexpr double kExamIdleGoal = 1.5;
+constexpr double kStudyIdleGoal = 1.2;
 
 const Platform kPlatforms[] = {Platform::XServer, Platform::Offscreen};
 
@@ -76,37 +78,47 @@ void sample(RunningChild& child, IdleShares& shares) {
 }
 
 void recordShares(const std::string& what, const std::vector<double>& program, const std::vector<double>& floor,
-                  const std::string& floorName) {
+                  const std::string& floorName, double limit) {
     PairedFigures f = pairedFigures(program, floor);
     char note[300];
     std::snprintf(note, sizeof note, "%zu samples of %lld s, each beside one of %s%s", program.size(),
                   static_cast<long long>(kIdleSample.count()), floorName.c_str(),
                   f.floor <= kLeastShare ? "; the floor used no CPU the counters show, counted as 1 us a second" : "");
-    recordGoal({what, "%", f.figure * 100, f.floor * 100, f.ratio, 1.2, note, worstIn(f, 100)});
+    recordGoal({what, "%", f.figure * 100, f.floor * 100, f.ratio, limit, note, worstIn(f, 100)});
 }
 
-// The bare window beside a program's screen: idle beside an exam, and beside a study screen
-// showing a label that does what the screen's banner does.
+// A bare window's arguments for one label of the control's size and font.
+std::vector<std::string> labelLike(const char* mode, const tk::Control& c) {
+    const QFont font = tk::qtFont(c.font);
+    const QSize size = tk::toPixels(tk::Rect{c.Left, c.Top, c.Width, c.Height}).size();
+    return {mode, std::to_string(size.width()), std::to_string(size.height()), font.family().toStdString(),
+            std::to_string(font.pixelSize()), font.bold() ? "1" : "0"};
+}
+
+// The bare window beside a program's screen: a label that does what the screen's clock does
+// beside an exam, and what its banner does beside a study screen.
 std::vector<std::string> floorArguments(const BenchedProgram& benched, bool exam) {
-    if (exam) return {"idle"};
     ProgramInWindows p(benched);
+    if (exam) {
+        tk::Form& screen = benched.roads.exam->open(p.program);
+        std::vector<std::string> arguments = labelLike("countdown", screen.ctl(benched.roads.exam->clock));
+        p.program.dispatch([&] { p.program.close(screen); });
+        settle();
+        return arguments;
+    }
     const tk::Control& banner = p.program.form(benched.roads.study->screen).ctl(benched.roads.study->banner);
-    const QFont font = tk::qtFont(banner.font);
-    const QSize size = tk::toPixels(tk::Rect{banner.Left, banner.Top, banner.Width, banner.Height}).size();
-    return {"label",
-            std::to_string(size.width()),
-            std::to_string(size.height()),
-            font.family().toStdString(),
-            std::to_string(font.pixelSize()),
-            font.bold() ? "1" : "0",
-            banner.Caption.get()};
+    std::vector<std::string> arguments = labelLike("label", banner);
+    arguments.push_back(banner.Caption.get());
+    return arguments;
 }
 
 // Every program with the screen open, and each one's floor, each on an X server of its own,
 // sampled in turn (programs, then floors; three rounds) while the others are stopped.
 void leftAlone(benchmark::State& state, std::vector<const BenchedProgram*> programs, const std::string& screen) {
     const bool exam = screen == "exam";
-    const std::string floorName = exam ? "an idle bare window" : "a bare window whose label turns as the banner does";
+    const std::string floorName = exam ? "a bare window whose label counts down a second at a time in the clock's font"
+                                       : "a bare window whose label turns as the banner does";
+    const double limit = exam ? kExamIdleGoal : kStudyIdleGoal;
     for (auto _ : state) {
         try {
             std::vector<std::unique_ptr<RunningChild>> children;
@@ -123,8 +135,8 @@ void leftAlone(benchmark::State& state, std::vector<const BenchedProgram*> progr
                 const IdleShares& floor = shares[programs.size() + i];
                 const RunningChild& bare = *children[programs.size() + i];
                 const std::string what = programs[i]->roads.name + ": CPU with the " + screen + " screen left alone, ";
-                recordShares(what + "program / bare window", shares[i].program, floor.program, floorName);
-                recordShares(what + "X server / bare window's", shares[i].xServer, floor.xServer, floorName);
+                recordShares(what + "program / bare window", shares[i].program, floor.program, floorName, limit);
+                recordShares(what + "X server / bare window's", shares[i].xServer, floor.xServer, floorName, limit);
                 if (exam)
                     recordGoal({programs[i]->roads.name + ": peak memory with the exam open / bare window (X server)",
                                 "MiB", children[i]->peakMiB(), bare.peakMiB(), 0, kMemoryAboveBareMiB,

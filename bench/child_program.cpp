@@ -32,11 +32,16 @@ QProcessEnvironment environmentFor(const XServer* x) {
 
 void readReport(const QString& output, ChildRun& run) {
     for (const QString& line : output.split(u'\n', Qt::SkipEmptyParts)) {
-        QStringList parts = line.split(u' ', Qt::SkipEmptyParts);
-        if (parts.size() != 2) continue;
-        const std::string name = parts[0].toStdString();
-        run.values[name] = parts[1].toLongLong();
-        run.series[name].push_back(run.values[name]);
+        const qsizetype space = line.indexOf(u' ');
+        if (space <= 0) continue;
+        const std::string name = line.left(space).toStdString();
+        const QString value = line.mid(space + 1);
+        run.texts[name].push_back(value.toStdString());
+        bool number = false;
+        const long long n = value.toLongLong(&number);
+        if (!number) continue;
+        run.values[name] = n;
+        run.series[name].push_back(n);
     }
 }
 
@@ -51,6 +56,12 @@ long long ChildRun::at(const std::string& name) const {
 const std::vector<long long>& ChildRun::all(const std::string& name) const {
     auto it = series.find(name);
     if (it == series.end()) throw std::runtime_error("the child did not report " + name);
+    return it->second;
+}
+
+const std::vector<std::string>& ChildRun::allTexts(const std::string& name) const {
+    auto it = texts.find(name);
+    if (it == texts.end()) throw std::runtime_error("the child did not report " + name);
     return it->second;
 }
 

@@ -13,11 +13,13 @@ class XServer;
 // monotonic clock the children report their times on.
 struct ChildRun {
     long long startNs = 0;
-    std::map<std::string, long long> values;                // the last value of each name
-    std::map<std::string, std::vector<long long>> series;  // every value of each name, in order
+    std::map<std::string, long long> values;                // the last number of each name
+    std::map<std::string, std::vector<long long>> series;  // every number of each name, in order
+    std::map<std::string, std::vector<std::string>> texts;  // every value of each name as text
 
     long long at(const std::string& name) const;  // throws when the child did not report it
     const std::vector<long long>& all(const std::string& name) const;  // the same
+    const std::vector<std::string>& allTexts(const std::string& name) const;  // the same
 };
 
 // Where a child draws: Qt's offscreen platform, or the benchmark's X server, whose work then

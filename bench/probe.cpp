@@ -8,14 +8,16 @@
 //                           from the first question to the last (first visits) and back (revisits)
 //   probe turns N           turns the study screen N pages on with clicks on its forward arrow
 // Steps are timed until their frame is on the display, each beside decoding the picture it shows
-// (probe_steps.h). Each reports "name value" lines (probe_report.h). A program that starts on
-// another screen is taken to its menu as soon as that screen has been painted. The program's
-// roads come from PROGRAM_ROADS, a function of program_roads.h.
+// (probe_steps.h), and what a bare window needs to repeat them is reported too (floor_steps.h).
+// Each reports "name value" lines (probe_report.h). A program that starts on another screen is
+// taken to its menu as soon as that screen has been painted. The program's roads come from
+// PROGRAM_ROADS, a function of program_roads.h.
 #include <QApplication>
 #include <QTimer>
 #include <memory>
 
 #include "apps/app_runner.h"
+#include "floor_steps.h"
 #include "probe_input.h"
 #include "probe_report.h"
 #include "probe_steps.h"
@@ -86,24 +88,35 @@ bench::TimedStep move(tk::Form& exam, int key, int slot) {
             [&exam, slot] { return roads().exam->pictureOf(exam, slot).picture().path; }};
 }
 
-void reportSeries(const char* figure, const char* floor, const bench::StepTimes& times) {
-    for (size_t i = 0; i < times.figuresNs.size(); ++i) {
-        bench::report(figure, times.figuresNs[i]);
-        bench::report(floor, times.floorsNs[i]);
+// Each step's time as `series`_ns, and the time to decode its picture as `series`_decode_ns.
+void reportSeries(const std::string& series, const bench::StepTimes& times) {
+    for (size_t i = 0; i < times.stepsNs.size(); ++i) {
+        bench::report((series + "_ns").c_str(), times.stepsNs[i]);
+        bench::report((series + "_decode_ns").c_str(), times.decodesNs[i]);
     }
+}
+
+bench::PictureAt pictureAt(tk::Form& form, const tk::Control& picture) {
+    return {tk::toPixels(form.screenRect(picture)), picture.picture().path};
 }
 
 // The arrow keys go along the question buttons, whose pictures are all in; the first question
 // is on view when the exam opens.
 void moveThroughTheQuestions(tk::Form& exam) {
-    const int questions = roads().exam->questions;
+    const bench::ExamRoad& road = *roads().exam;
     std::vector<bench::TimedStep> firstVisits, revisits;
-    for (int slot = 2; slot <= questions; ++slot) firstVisits.push_back(move(exam, Qt::Key_Right, slot));
-    for (int slot = questions - 1; slot >= 1; --slot) revisits.push_back(move(exam, Qt::Key_Left, slot));
+    bench::FloorSteps floor{windowOf(exam).size(), pictureAt(exam, road.pictureOf(exam, 1)), {}};
+    auto step = [&](const char* series, int key, int slot, std::vector<bench::TimedStep>& steps) {
+        steps.push_back(move(exam, key, slot));
+        floor.steps.push_back({series, key, {}, pictureAt(exam, road.pictureOf(exam, slot))});
+    };
+    for (int slot = 2; slot <= road.questions; ++slot) step("first_visit", Qt::Key_Right, slot, firstVisits);
+    for (int slot = road.questions - 1; slot >= 1; --slot) step("revisit", Qt::Key_Left, slot, revisits);
+    bench::reportFloorSteps(floor);
     bench::runTimedSteps(firstVisits, [revisits](const bench::StepTimes& first) {
-        reportSeries("first_visit_ns", "first_visit_floor_ns", first);
+        reportSeries("first_visit", first);
         bench::runTimedSteps(revisits, [](const bench::StepTimes& again) {
-            reportSeries("revisit_ns", "revisit_floor_ns", again);
+            reportSeries("revisit", again);
             leave();
         });
     });
@@ -114,16 +127,21 @@ void turnPages(tk::Form& study, int turns) {
     const bench::StudyRoad& road = *roads().study;
     auto before = std::make_shared<std::string>();
     auto shownPath = [&study, road] { return study.ctl(road.picture).picture().path; };
+    const QPoint arrow = tk::toPixels(study.screenRect(study.ctl(road.forwardArrow))).center();
+    const bench::PictureAt first = pictureAt(study, study.ctl(road.picture));
     std::vector<bench::TimedStep> steps;
     for (int i = 0; i < turns; ++i)
-        steps.push_back({[&study, road, before, shownPath] {
+        steps.push_back({[&study, arrow, before, shownPath] {
                              *before = shownPath();
-                             const tk::Control& arrow = study.ctl(road.forwardArrow);
-                             bench::clickAt(windowOf(study), tk::toPixels(study.screenRect(arrow)).center());
+                             bench::clickAt(windowOf(study), arrow);
                          },
                          [before, shownPath] { return shownPath() != *before; }, shownPath});
-    bench::runTimedSteps(steps, [](const bench::StepTimes& times) {
-        reportSeries("page_turn_ns", "page_turn_floor_ns", times);
+    bench::runTimedSteps(steps, [&study, arrow, first](const bench::StepTimes& times) {
+        bench::FloorSteps floor{windowOf(study).size(), first, {}};
+        for (const std::string& picture : times.pictures)
+            floor.steps.push_back({"page_turn", 0, arrow, {first.area, picture}});
+        bench::reportFloorSteps(floor);
+        reportSeries("page_turn", times);
         leave();
     });
 }

@@ -48,6 +48,11 @@ void report(const char* name, long long value) {
     std::fflush(stdout);
 }
 
+void report(const char* name, const std::string& text) {
+    std::printf("%s %s\n", name, text.c_str());
+    std::fflush(stdout);
+}
+
 long long monotonicNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QObject>
 #include <functional>
+#include <string>
 
 typedef struct xcb_connection_t xcb_connection_t;
 
@@ -13,6 +14,7 @@ namespace bench {
 void afterFirstPaint(std::function<bool(QObject*)> watched, std::function<void()> reached);
 
 void report(const char* name, long long value);
+void report(const char* name, const std::string& text);  // a text of one line
 
 // Nanoseconds on the system's monotonic clock, which the benchmark's clock shares.
 long long monotonicNs();

@@ -19,7 +19,7 @@ long long decodingNs(const std::string& path) {
     const long long start = monotonicNs();
     QImage image = QImageReader(QString::fromStdString(path)).read();
     const long long end = monotonicNs();
-    if (image.isNull()) qWarning("the floor's picture %s did not decode", path.c_str());
+    if (image.isNull()) qWarning("the picture %s did not decode", path.c_str());
     return end - start;
 }
 
@@ -66,8 +66,11 @@ private:
         const long long figure = monotonicNs() - startNs_;
         waiting_ = false;
         timeout_.stop();
-        times_.figuresNs.push_back(figure);
-        times_.floorsNs.push_back(decodingNs(steps_[next_].picture()));
+        times_.stepsNs.push_back(figure);
+        if (steps_[next_].picture) {
+            times_.pictures.push_back(steps_[next_].picture());
+            times_.decodesNs.push_back(decodingNs(times_.pictures.back()));
+        }
         ++next_;
         QTimer::singleShot(kPauseMs, this, [this] { start(); });
     }

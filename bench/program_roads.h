@@ -24,6 +24,7 @@ struct ExamRoad {
     // The candidate goes to question `slot` (1 to questions), which shows its picture.
     void (*goToQuestion)(tk::Form& exam, int slot);
     int questions;
+    std::string clock;  // the countdown's label that changes every second
 };
 
 // The road to the study screen and its page turn.

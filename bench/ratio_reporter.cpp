@@ -32,14 +32,17 @@ void RatioReporter::Finalize() {
     for (const Goal& g : goals()) {
         const char* u = g.unit.c_str();
         char line[500];
-        if (g.above) {
+        if (!g.limit) {
+            std::snprintf(line, sizeof line, "  %-62s %9.3f %s / %9.3f %s = %5.2f (information)\n", g.what.c_str(),
+                          g.figure, u, g.floor, u, g.ratio);
+        } else if (g.above) {
             double difference = g.figure - g.floor;
             std::snprintf(line, sizeof line, "  %-62s %9.3f %s = %9.3f %s + %7.3f %s (<= + %.0f %s) %s\n",
-                          g.what.c_str(), g.figure, u, g.floor, u, difference, u, g.limit, u,
-                          verdict(difference <= g.limit).c_str());
+                          g.what.c_str(), g.figure, u, g.floor, u, difference, u, *g.limit, u,
+                          verdict(difference <= *g.limit).c_str());
         } else {
             std::snprintf(line, sizeof line, "  %-62s %9.3f %s / %9.3f %s = %5.2f (<= %.2f) %s\n", g.what.c_str(),
-                          g.figure, u, g.floor, u, g.ratio, g.limit, verdict(g.ratio <= g.limit).c_str());
+                          g.figure, u, g.floor, u, g.ratio, *g.limit, verdict(g.ratio <= *g.limit).c_str());
         }
         out << line;
         if (g.worst) {

@@ -1,6 +1,7 @@
 // Page turns of the study screen, each a click on its forward arrow, until the frame is painted
-// (and on the display, on an X server), against decoding the picture it turns to in the same
-// process.
+// (and on the display, on an X server), against a bare window of the screen's size that shows
+// the next of the same pictures, held ready, on the same click; and, as information, against
+// decoding the picture it turns to in the same process.
 #include <benchmark/benchmark.h>
 #include <exception>
 #include <string>
@@ -14,17 +15,19 @@ namespace bench {
 namespace {
 
 constexpr int kTurns = 41;
+constexpr int kRunPairs = 3;
+constexpr double kGoal = 1.2;
 
 const Platform kPlatforms[] = {Platform::XServer, Platform::Offscreen};
 
-// The first turn, not counted, fills the caches as the menu's own pictures would have.
+// The first turn of each run, not counted, fills the caches as the menu's own pictures would have.
 void turnStudyPages(benchmark::State& state, const BenchedProgram* benched, Platform platform) {
     for (auto _ : state) {
         try {
-            const ChildRun run = runChild(benched->probe, platform, {"turns", std::to_string(kTurns + 1)});
-            const PairedFigures f = recordTimedSteps(benched->roads.name + ": study page turn / decoding its picture (" +
-                                                         platformName(platform) + ")",
-                                                     run, "page_turn", 0.5, true);
+            const StepRuns runs =
+                runStepsBesideTheirFloor(*benched, platform, {"turns", std::to_string(kTurns + 1)}, kRunPairs);
+            const PairedFigures f = recordTimedSteps(
+                benched->roads.name + ": study page turn (" + platformName(platform) + ")", runs, "page_turn", kGoal, true);
             state.SetIterationTime(f.figure / 1e3);
             state.counters["floor_ms"] = f.floor;
             state.counters["ratio"] = f.ratio;

@@ -64,7 +64,7 @@ const Design kControls[] = {
     {.name = "Label1", .kind = Kind::Label, .pos = {0, 6420, 9396, 432},
      .caption = shell::school::kContactLine.c_str(),
      .font = {.size = 12, .bold = true}, .fore = 0x00000040, .wordWrap = false},
-    {.name = "Timer1", .kind = Kind::Timer, .interval = 150},
+    {.name = "Timer1", .kind = Kind::Timer, .interval = 150, .changesOnlyItsScreen = true},
 };
 
 const tk::FormDesign kForm{.caption = shell::school::kName, .width = 9396, .height = 6852, .back = kBlue,

@@ -70,7 +70,7 @@ const Design kControls[] = {
      .font = {.size = 12, .bold = true}, .fore = 0x00000040, .wordWrap = false},
     {.name = "chieux", .kind = Kind::Label, .caption = "Label11", .visible = false},
     {.name = "Label9", .kind = Kind::Label, .caption = "0", .visible = false},
-    {.name = "Timer1", .kind = Kind::Timer, .interval = 150},
+    {.name = "Timer1", .kind = Kind::Timer, .interval = 150, .changesOnlyItsScreen = true},
     {.name = "Timer3", .kind = Kind::Timer, .interval = 100},
 };
 

@@ -43,7 +43,8 @@ Control::Control(Form& form, const Design& d)
       Alignment(*this, d.align), Style(*this, d.style), BorderStyle(*this, d.border), Stretch(*this, d.stretch),
       WordWrap(*this, d.wordWrap), MaxLength(d.maxLength), Value(*this, d.value), Marked(*this, false),
       X1(*this, d.x1), Y1(*this, d.y1), X2(*this, d.x2), Y2(*this, d.y2), BorderWidth(*this, d.borderWidth),
-      BorderColor(*this, d.fore), Shape(*this, d.shape), ToolTipText(d.tooltip), form_(&form),
+      BorderColor(*this, d.fore), Shape(*this, d.shape), ToolTipText(d.tooltip),
+      changesOnlyItsScreen(d.kind == Kind::Timer && d.changesOnlyItsScreen), form_(&form),
       text_(d.kind == Kind::TextBox || d.kind == Kind::ComboBox ? d.caption : ""),
       interval_(d.interval) {}
 

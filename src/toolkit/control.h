@@ -7,6 +7,7 @@
 #include "toolkit/color.h"
 #include "toolkit/painted.h"
 #include "toolkit/picture.h"
+#include "toolkit/tick_schedule.h"
 
 namespace tk {
 
@@ -64,6 +65,9 @@ struct Design {
     bool wordWrap = true;
     int maxLength = 0;          // text boxes: 0 = unlimited
     int interval = 0;           // timers, ms
+    // Timers whose tick changes only what their own screen shows: they wait while the screen
+    // is hidden and catch up, tick for tick, when it shows again.
+    bool changesOnlyItsScreen = false;
     int value = 0;              // check boxes and option buttons
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // lines
     int borderWidth = 1;        // lines and shapes, pixels
@@ -136,7 +140,9 @@ public:
     void LoadPicture(const std::string& programRelativePath);
     void setPicture(Picture p);
 
-    // Timers: enabling a disabled timer starts a fresh interval.
+    // Timers: enabling a disabled timer starts a fresh interval. One whose tick changes only its
+    // screen waits while the screen is hidden (Design::changesOnlyItsScreen).
+    const bool changesOnlyItsScreen;
     int Interval() const { return interval_; }
     bool TimerEnabled() const { return Enabled; }
     void setInterval(int ms);
@@ -172,10 +178,12 @@ public:
     std::function<void(int button, int shift, double x, double y)> MouseMove, MouseDown, MouseUp;
 
 private:
+    friend class Program;
     Form* form_;
     std::string text_;
     Picture picture_;
     int interval_;
+    TickSchedule ticks_;  // of a timer that changes only its screen
     std::string movie_;
     bool playing_ = false;
     std::string url_;

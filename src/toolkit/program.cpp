@@ -110,14 +110,21 @@ void Program::dispatch(const std::function<void()>& handler) {
 
 void Program::show(Form& f, Form* owner) {
     if (!f.alive_) return;
+    bool wasVisible = f.visible_;
+    if (!wasVisible) {
+        catchUpTimers(f);
+        if (!f.alive_) return;
+    }
     if (owner) f.owner_ = owner;
     bool firstShow = !f.everShown_;
-    bool wasVisible = f.visible_;
     f.visible_ = true;
     f.everShown_ = true;
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &f), zOrder_.end());
     zOrder_.push_back(&f);
-    if (!wasVisible) display_->formShown(f);
+    if (!wasVisible) {
+        startLoopTimers(f);
+        display_->formShown(f);
+    }
     makeActive(&f);
     if (firstShow && !f.activeControl_) {
         auto order = f.focusOrder();
@@ -128,6 +135,8 @@ void Program::show(Form& f, Form* owner) {
 void Program::hide(Form& f) {
     if (!f.visible_) return;
     f.visible_ = false;
+    for (auto& c : f.controls())
+        if (waiting(*c)) services_.loop->stopTimer(*c);
     zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &f), zOrder_.end());
     display_->formHidden(f);
     if (active_ == &f) {
@@ -341,16 +350,65 @@ void Program::LoadPictureAhead(const Control& shownIn, const std::string& relati
         services_.pictures->loadAhead(resolve(relative), *drawn, *services_.worker);
 }
 
+bool Program::ticking(const Control& timer) const {
+    return timer.kind == Kind::Timer && timer.Enabled && timer.Interval() > 0 && timer.form().alive_ && !ended_;
+}
+
+bool Program::waiting(const Control& timer) const { return timer.changesOnlyItsScreen && !timer.form().visible_; }
+
+long long Program::now() const { return catchingUpAt_ ? *catchingUpAt_ : services_.loop->now(); }
+
 void Program::timerChanged(Control& timer) {
-    if (timer.Enabled && timer.Interval() > 0 && timer.form().alive_ && !ended_)
-        services_.loop->startTimer(timer, timer.Interval());
+    if (timer.changesOnlyItsScreen) {
+        const long long at = now();
+        if (waiting(timer)) timer.ticks_.stopHeld(at);
+        else timer.ticks_.stop();
+        if (ticking(timer)) timer.ticks_.start(at, timer.Interval());
+    }
+    if (ticking(timer) && !waiting(timer))
+        services_.loop->startTimer(timer, timer.Interval(), timer.Interval());
     else
         services_.loop->stopTimer(timer);
 }
 
 void Program::fireTimer(Control& timer) {
-    if (ended_ || !timer.form().alive_ || !timer.Enabled) return;
+    if (ended_ || !timer.form().alive_ || !timer.Enabled || waiting(timer)) return;
+    if (timer.changesOnlyItsScreen) timer.ticks_.delivered(now());
     dispatch([&] { timer.TimerTick ? timer.TimerTick() : void(); });
+}
+
+// The missed ticks run in time order, each as at the time it was due, so that a timer that
+// a tick switches off or restarts goes on from there as it would have.
+void Program::catchUpTimers(Form& f) {
+    const long long until = now();
+    struct Restore {
+        std::optional<long long>& at;
+        const std::optional<long long> was;
+        ~Restore() { at = was; }
+    } restore{catchingUpAt_, catchingUpAt_};
+    for (;;) {
+        Control* next = nullptr;
+        long long due = 0;
+        for (auto& c : f.controls()) {
+            if (!c->changesOnlyItsScreen) continue;
+            std::optional<long long> at = c->ticks_.firstDue(until);
+            if (at && (!next || *at < due)) {
+                next = c.get();
+                due = *at;
+            }
+        }
+        if (!next || !f.alive_ || ended_) return;
+        next->ticks_.ran();
+        catchingUpAt_ = due;
+        invoke(next->TimerTick);
+    }
+}
+
+// The loop takes the waiting timers on again, in the rhythm they kept.
+void Program::startLoopTimers(Form& f) {
+    for (auto& c : f.controls())
+        if (c->changesOnlyItsScreen && ticking(*c))
+            services_.loop->startTimer(*c, c->Interval(), std::max(1LL, c->ticks_.nextDue() - now()));
 }
 
 }  // namespace tk

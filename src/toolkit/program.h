@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -127,6 +128,13 @@ public:
 private:
     void show(Form& form, Form* owner);
     void hide(Form& form);
+    // A timer that changes only its screen waits while the screen is hidden: the loop does not
+    // run it, and its missed ticks run when the screen shows again.
+    bool ticking(const Control& timer) const;
+    bool waiting(const Control& timer) const;
+    long long now() const;
+    void catchUpTimers(Form& form);
+    void startLoopTimers(Form& form);
     void makeActive(Form* form);
     void activateNext();
     void moveFocus(Form& form, bool forward);
@@ -151,6 +159,7 @@ private:
     std::function<void(const std::exception&)> failureObserver_;
     int depth_ = 0;
     bool ended_ = false;
+    std::optional<long long> catchingUpAt_;  // the time of the missed tick that runs now
 };
 
 // A procedure that skips each statement that fails and goes on with the next one.

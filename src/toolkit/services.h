@@ -15,9 +15,12 @@ class Form;
 class EventLoop {
 public:
     virtual ~EventLoop() = default;
-    // (Re)starts a timer: its first tick comes one interval from now.
-    virtual void startTimer(Control& timer, int intervalMs) = 0;
+    // (Re)starts a timer: its first tick comes `firstTickInMs` from now, the next ones an
+    // interval apart.
+    virtual void startTimer(Control& timer, int intervalMs, long long firstTickInMs) = 0;
     virtual void stopTimer(Control& timer) = 0;
+    // The time on the clock that the timers keep, in milliseconds.
+    virtual long long now() const = 0;
     // Queues an event to run after the current handler has returned.
     virtual void post(std::function<void()> event) = 0;
     // Lets pending events run: queued input, paint and due timers.

@@ -6,8 +6,8 @@
 
 namespace tk {
 
-void VirtualClock::startTimer(Control& timer, int intervalMs) {
-    timers_[&timer] = Armed{now_ + intervalMs, intervalMs, order_++};
+void VirtualClock::startTimer(Control& timer, int intervalMs, long long firstTickInMs) {
+    timers_[&timer] = Armed{now_ + firstTickInMs, intervalMs, order_++};
 }
 
 void VirtualClock::stopTimer(Control& timer) { timers_.erase(&timer); }

@@ -14,12 +14,12 @@ namespace tk {
 class VirtualClock : public EventLoop {
 public:
     void attach(Program& program) { program_ = &program; }
-    void startTimer(Control& timer, int intervalMs) override;
+    void startTimer(Control& timer, int intervalMs, long long firstTickInMs) override;
     void stopTimer(Control& timer) override;
+    long long now() const override { return now_; }
     void post(std::function<void()> event) override { queue_.push_back(std::move(event)); }
     void runPending() override;
     void advance(long long ms);
-    long long now() const { return now_; }
     bool running(const Control& timer) const { return timers_.count(const_cast<Control*>(&timer)) != 0; }
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "edition405_program.h"
+#include "toolkit/text.h"
 
 namespace {
 
@@ -176,11 +177,26 @@ TEST_F(MainMenu, TheCreditLineIsFramedAndPressesInAndOut) {
     EXPECT_EQ(m.Line3.BorderColor, tk::FramedButton::kLight);
 }
 
-TEST_F(MainMenu, TheBannerTurnsOneCharacterEvery150ms) {
+TEST_F(MainMenu, TheBannerTurnsOneCharacterEvery150msAlsoWhileHidden) {
     chonde& m = menuShown();
-    std::string first = m.Label1.Caption;
+    const std::string first = m.Label1.Caption;
+    auto turned = [&](int ticks) {
+        std::string line = first;
+        for (int i = 0; i < ticks; ++i) line = tk::utf8RotateLeft(line);
+        return line;
+    };
     t.advance(150);
     EXPECT_EQ(m.Label1.Caption, first.substr(1) + first.substr(0, 1));
+    t.advance(100);
+    app.click(m.CMlambai);
+    EXPECT_FALSE(t.clock.running(m.Timer1)) << "the hidden menu's banner wakes nothing";
+    t.advance(300);
+    app.dispatch([&] { app.form("chonde").Show(); });
+    EXPECT_EQ(m.Label1.Caption, turned(3)) << "the ticks at 300 and 450 ms ran when it showed again";
+    t.advance(49);
+    EXPECT_EQ(m.Label1.Caption, turned(3));
+    t.advance(1);
+    EXPECT_EQ(m.Label1.Caption, turned(4)) << "on the rhythm it kept";
 }
 
 }  // namespace

@@ -167,8 +167,13 @@ TEST_F(MainMenu, ContactLineScrollsOneCharacterPerTickAlsoWhileHidden) {
     t.advance(1);
     EXPECT_EQ(menu.Label1.Caption, tk::utf8RotateLeft(line));
     app.click(menu.CMlambai);
+    EXPECT_FALSE(t.clock.running(menu.Timer1)) << "the hidden menu's line wakes nothing";
     t.advance(150 * (static_cast<long long>(tk::utf8Length(line)) - 1));
+    app.dispatch([&] { shell::backToMenu(app); });
     EXPECT_EQ(menu.Label1.Caption, line) << "back to its start after as many ticks as it has characters";
+    EXPECT_TRUE(t.clock.running(menu.Timer1));
+    t.advance(150);
+    EXPECT_EQ(menu.Label1.Caption, tk::utf8RotateLeft(line)) << "on the rhythm it kept";
 }
 
 TEST_F(MainMenu, HoverLastsUntilThePointerReachesTheBackground) {

@@ -14,8 +14,9 @@ class Program;
 class QtEventLoop : public EventLoop {
 public:
     void attach(Program& program) { program_ = &program; }
-    void startTimer(Control& timer, int intervalMs) override;
+    void startTimer(Control& timer, int intervalMs, long long firstTickInMs) override;
     void stopTimer(Control& timer) override;
+    long long now() const override;
     void post(std::function<void()> event) override;
     void runPending() override;
 
@@ -25,7 +26,11 @@ private:
     Program* program_ = nullptr;
     // Owns the QTimers and the queued events: both die with the loop.
     QObject context_;
-    std::map<const Control*, QTimer*> timers_;
+    struct Running {
+        QTimer* qt = nullptr;
+        int intervalMs = 0;
+    };
+    std::map<const Control*, Running> timers_;
 };
 
 }  // namespace tk

@@ -68,6 +68,41 @@ TEST_F(EventLoopTest, ClosedScreenTicksNoMore) {
     EXPECT_EQ(ticks, atClose);
 }
 
+const Design kWaitingDesign[] = {
+    {.name = "tick", .kind = Kind::Timer, .interval = 20, .changesOnlyItsScreen = true},
+};
+
+struct Waiting : tk::Form {
+    static constexpr const char* kName = "Waiting";
+    explicit Waiting(tk::Program& p) : Form(p, kName, {}, kWaitingDesign) {
+        ctl("tick").TimerTick = [this] { ++ticks; };
+    }
+    int ticks = 0;
+};
+
+// A hidden screen's timer that changes only that screen leaves nothing to Qt, and its missed
+// ticks run as the screen shows again.
+TEST_F(EventLoopTest, HiddenScreensWaitingTimerWakesNothingAndCatchesUp) {
+    t.program.registerScreen<Waiting>();
+    Waiting& waiting = t.program.form<Waiting>();
+    tk::Control& tick = waiting.ctl("tick");
+    t.program.dispatch([&] { waiting.Show(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return waiting.ticks >= 2; }, 2000));
+    t.program.dispatch([&] { waiting.Hide(); });
+    EXPECT_FALSE(t.loop.running(tick));
+    const int atHide = waiting.ticks;
+    const long long hiddenAt = t.loop.now();
+    QTest::qWait(200);
+    EXPECT_EQ(waiting.ticks, atHide);
+    t.program.dispatch([&] { waiting.Show(); });
+    const long long missed = (t.loop.now() - hiddenAt) / 20;
+    EXPECT_GE(waiting.ticks - atHide, missed - 1) << "caught up before any event ran";
+    EXPECT_LE(waiting.ticks - atHide, missed + 1);
+    EXPECT_TRUE(t.loop.running(tick));
+    const int atShow = waiting.ticks;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return waiting.ticks >= atShow + 2; }, 2000));
+}
+
 TEST_F(EventLoopTest, PostedEventRunsAfterTheHandler) {
     std::vector<std::string> order;
     t.program.dispatch([&] {
