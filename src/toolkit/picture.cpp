@@ -81,10 +81,13 @@ PictureImage::State::State() {
     identity = ++made;
 }
 
+// The last owner may let go on a worker while the UI thread drops these pixels to make room:
+// whether they are held is known under the lock alone.
 PictureImage::State::~State() {
-    if (!decoded || !decode) return;
+    if (!decode) return;
     DecodedPictures& d = decodedPictures();
     std::lock_guard guard(d.lock);
+    if (!decoded) return;
     d.bytes -= static_cast<std::size_t>(pixels.sizeInBytes());
     d.recent.erase(recent);
 }
