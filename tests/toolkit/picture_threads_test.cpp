@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
+#include <new>
 #include <thread>
+
+#include "toolkit/thread_worker.h"
 
 namespace tk {
 namespace {
@@ -39,6 +43,26 @@ TEST(PictureThreads, APictureLetGoOnAWorkerWhileTheUiThreadDropsItsPixels) {
     dropped.store(true, std::memory_order_relaxed);
     worker.join();
     EXPECT_EQ(PictureImage::decodedBytes(), 2 * 4u * kHalfTheBudget.width() * kHalfTheBudget.height());
+}
+
+// A worker's decode that throws (out of memory) leaves the copy to the paint that needs it.
+TEST(PictureThreads, ACopyThatFailedOnAWorkerIsMadeByThePaint) {
+    const std::thread::id ui = std::this_thread::get_id();
+    std::promise<void> failed;
+    PictureImage picture = PictureImage::deferred(QSize(64, 48), [&](QImage) {
+        if (std::this_thread::get_id() != ui) {
+            failed.set_value();
+            throw std::bad_alloc();
+        }
+        return filled(QSize(64, 48));
+    });
+    ThreadWorker worker(1);
+    picture.prepare(DrawnAs{QSize(32, 24)}, worker);
+    failed.get_future().wait();
+    const QImage* ready = picture.prepared(QSize(32, 24));
+    ASSERT_NE(ready, nullptr);
+    EXPECT_EQ(ready->size(), QSize(32, 24));
+    EXPECT_TRUE(picture.preparedDone(QSize(32, 24)));
 }
 
 }  // namespace
