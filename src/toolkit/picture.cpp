@@ -50,6 +50,18 @@ struct Prepared {
     SharedJob job;
 };
 
+// A picture is drawn at one or two sizes at once (one file shown by two controls); a few more
+// copies are kept for a control that changes its size back and forth.
+constexpr std::size_t kPreparedSizes = 4;
+
+// The copy made for those pixels, made the most recently drawn; nullptr when there is none.
+Prepared* preparedFor(std::vector<std::shared_ptr<Prepared>>& copies, QSize pixels) {
+    auto found = std::find_if(copies.begin(), copies.end(), [&](const auto& p) { return p->pixels == pixels; });
+    if (found == copies.end()) return nullptr;
+    std::rotate(copies.begin(), found, found + 1);
+    return copies.front().get();
+}
+
 }  // namespace
 
 struct PictureImage::State {
@@ -154,22 +166,6 @@ const QImage& PictureImage::operator*() const {
     d.bytes += static_cast<std::size_t>(s.pixels.sizeInBytes());
     return s.pixels;
 }
-
-namespace {
-
-// A picture is drawn at one or two sizes at once (one file shown by two controls); a few more
-// copies are kept for a control that changes its size back and forth.
-constexpr std::size_t kPreparedSizes = 4;
-
-// The copy made for those pixels, made the most recently drawn; nullptr when there is none.
-Prepared* preparedFor(std::vector<std::shared_ptr<Prepared>>& copies, QSize pixels) {
-    auto found = std::find_if(copies.begin(), copies.end(), [&](const auto& p) { return p->pixels == pixels; });
-    if (found == copies.end()) return nullptr;
-    std::rotate(copies.begin(), found, found + 1);
-    return copies.front().get();
-}
-
-}  // namespace
 
 // A worker that comes to a copy let go meanwhile skips it.
 void PictureImage::prepare(const DrawnAs& drawn, Worker& worker) const {
