@@ -26,7 +26,6 @@ public:
 
 private:
     tk::Program& program_;
-    int pipe_[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> notifier_;
     std::vector<std::pair<int, struct sigaction>> replaced_;
 };

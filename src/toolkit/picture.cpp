@@ -2,9 +2,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <atomic>
 #include <list>
 #include <mutex>
+#include <vector>
 
 #include "toolkit/services.h"
 #include "toolkit/shared_job.h"
@@ -29,11 +31,14 @@ QImage drawnCopy(const QImage& picture, QSize pixels, QImage::Format format) {
     return copy;
 }
 
+// The size of a copy for those pixels: the picture's own when they are not given.
+QSize preparedSize(QSize pixels, QSize pictureSize) { return pixels.isValid() ? pixels : pictureSize; }
+
 // A copy of a picture made for the way a window draws it, by a worker or by the first paint
 // that needs it.
 struct Prepared {
     Prepared(const DrawnAs& as, QSize size, std::function<QImage()> source)
-        : drawn(as), pixels(as.pixels.isValid() ? as.pixels : size), job([this, source = std::move(source)] {
+        : drawn(as), pixels(preparedSize(as.pixels, size)), job([this, source = std::move(source)] {
               const QImage picture = source();
               if (picture.isNull()) return;
               image = drawnCopy(picture, pixels, drawn.format);
@@ -45,6 +50,18 @@ struct Prepared {
     SharedJob job;
 };
 
+// A picture is drawn at one or two sizes at once (one file shown by two controls); a few more
+// copies are kept for a control that changes its size back and forth.
+constexpr std::size_t kPreparedSizes = 4;
+
+// The copy made for those pixels, made the most recently drawn; nullptr when there is none.
+Prepared* preparedFor(std::vector<std::shared_ptr<Prepared>>& copies, QSize pixels) {
+    auto found = std::find_if(copies.begin(), copies.end(), [&](const auto& p) { return p->pixels == pixels; });
+    if (found == copies.end()) return nullptr;
+    std::rotate(copies.begin(), found, found + 1);
+    return copies.front().get();
+}
+
 }  // namespace
 
 struct PictureImage::State {
@@ -55,7 +72,8 @@ struct PictureImage::State {
     QImage pixels;
     bool decoded = false;
     std::list<State*>::iterator recent;  // its place among the decoded, when decoded
-    std::shared_ptr<Prepared> prepared;
+    // A copy for each size the picture is drawn at, the most recently drawn first.
+    std::vector<std::shared_ptr<Prepared>> prepared;
     ~State();
 };
 
@@ -81,10 +99,13 @@ PictureImage::State::State() {
     identity = ++made;
 }
 
+// The last owner may let go on a worker while the UI thread drops these pixels to make room:
+// whether they are held is known under the lock alone.
 PictureImage::State::~State() {
-    if (!decoded || !decode) return;
+    if (!decode) return;
     DecodedPictures& d = decodedPictures();
     std::lock_guard guard(d.lock);
+    if (!decoded) return;
     d.bytes -= static_cast<std::size_t>(pixels.sizeInBytes());
     d.recent.erase(recent);
 }
@@ -146,32 +167,35 @@ const QImage& PictureImage::operator*() const {
     return s.pixels;
 }
 
-// A worker that comes to a picture let go meanwhile skips it.
+// A worker that comes to a copy let go meanwhile skips it.
 void PictureImage::prepare(const DrawnAs& drawn, Worker& worker) const {
     if (!state_) return;
     State& s = *state_;
-    if (s.prepared && s.prepared->drawn == drawn) return;
+    Prepared* same = preparedFor(s.prepared, preparedSize(drawn.pixels, s.size));
+    if (same && same->drawn == drawn) return;
+    if (same) s.prepared.erase(s.prepared.begin());
     std::function<QImage()> source;
     if (s.decode) source = [decode = s.decode] { return decode(QImage()); };
     else source = [pixels = s.pixels] { return pixels; };
-    s.prepared = std::make_shared<Prepared>(drawn, s.size, std::move(source));
-    worker.start([weak = std::weak_ptr<Prepared>(s.prepared)] {
+    s.prepared.insert(s.prepared.begin(), std::make_shared<Prepared>(drawn, s.size, std::move(source)));
+    if (s.prepared.size() > kPreparedSizes) s.prepared.pop_back();
+    worker.start([weak = std::weak_ptr<Prepared>(s.prepared.front())] {
         if (std::shared_ptr<Prepared> p = weak.lock()) p->job.run();
     });
 }
 
 bool PictureImage::preparedDone(QSize pixels) const {
-    if (!state_ || !state_->prepared) return false;
-    Prepared& p = *state_->prepared;
-    return p.pixels == (pixels.isValid() ? pixels : state_->size) && p.job.done();
+    if (!state_) return false;
+    Prepared* p = preparedFor(state_->prepared, preparedSize(pixels, state_->size));
+    return p && p->job.done();
 }
 
 const QImage* PictureImage::prepared(QSize pixels) const {
-    if (!state_ || !state_->prepared) return nullptr;
-    Prepared& p = *state_->prepared;
-    if (p.pixels != (pixels.isValid() ? pixels : state_->size)) return nullptr;
-    p.job.run();
-    return p.image.isNull() ? nullptr : &p.image;
+    if (!state_) return nullptr;
+    Prepared* p = preparedFor(state_->prepared, preparedSize(pixels, state_->size));
+    if (!p) return nullptr;
+    p->job.run();
+    return p->image.isNull() ? nullptr : &p->image;
 }
 
 }  // namespace tk

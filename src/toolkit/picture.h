@@ -26,8 +26,8 @@ struct DrawnAs {
 // there at once; those of a file are decoded when first drawn, so that a screen that loads
 // thirty pictures and shows one pays for one. Decoded file pictures beyond a small budget
 // are dropped, least recently drawn first, and decoded again when next drawn. A picture can
-// also be prepared ahead for the way a window draws it; that copy is kept as long as the
-// picture.
+// also be prepared ahead for the way a window draws it; a copy for each size it is drawn at,
+// up to a few, is kept as long as the picture.
 class PictureImage {
 public:
     PictureImage() = default;
@@ -46,7 +46,8 @@ public:
     const QImage& operator*() const;
     const QImage* operator->() const { return &**this; }
 
-    // Prepares the picture for `drawn` on `worker`, in place of what was prepared before.
+    // Prepares the picture for `drawn` on `worker`, in place of what was prepared for that size
+    // before; the copies for other sizes stay, the least recently drawn beyond a few excepted.
     void prepare(const DrawnAs& drawn, Worker& worker) const;
     // The copy prepared for `pixels` (or for the picture's own size when `pixels` is not
     // valid), finished first if it is not yet; nullptr when none was asked for, or when the

@@ -15,9 +15,12 @@ struct RecordingAudio : AudioOut {
     void stop() override {}
 };
 
-// A whole program on a virtual clock, without a display: what behaviour tests drive.
+// A whole program on a virtual clock, without a display: what behaviour tests drive. Without
+// a worker, pictures are decoded when drawn.
 struct TestProgram {
-    explicit TestProgram(std::string programFolder = ".") : folder(std::move(programFolder)) {
+    explicit TestProgram(std::string programFolder = ".", Worker* worker = nullptr)
+        : folder(std::move(programFolder)),
+          program(Services{&clock, &messages, &machine, &pictures, &audio, folder, worker}) {
         clock.attach(program);
     }
     std::string folder;
@@ -26,7 +29,7 @@ struct TestProgram {
     FixedMachine machine;
     QtPictureLoader pictures;
     RecordingAudio audio;
-    Program program{Services{&clock, &messages, &machine, &pictures, &audio, folder}};
+    Program program;
 
     void advance(long long ms) { clock.advance(ms); }
 };

@@ -48,7 +48,12 @@ void ThreadWorker::serve() {
             work = std::move(queue_.front());
             queue_.pop_front();
         }
-        work();
+        // No one waits here to hear of a failure: work that throws is dropped, as work never
+        // started is, and whoever needs its result does it (see SharedJob).
+        try {
+            work();
+        } catch (...) {
+        }
     }
 }
 

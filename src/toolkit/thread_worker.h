@@ -11,7 +11,7 @@
 namespace tk {
 
 // A few threads that take work in the order it came. Work not started when the worker is
-// destroyed is dropped; work under way is finished first.
+// destroyed is dropped; work under way is finished first. Work that throws is dropped too.
 class ThreadWorker : public Worker {
 public:
     explicit ThreadWorker(int threads = defaultThreads());

@@ -7,7 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <atomic>
 #include <csignal>
+#include <thread>
 
 #include "qt_program.h"
 
@@ -82,6 +84,30 @@ TEST(EndOnSignals, KeepsAnIgnoredSignalIgnoredAndRestoresWhatItReplaced) {
     EXPECT_EQ(handlerOf(SIGINT), SIG_IGN);
     EXPECT_EQ(handlerOf(SIGTERM), SIG_DFL);
     std::signal(SIGINT, SIG_DFL);
+}
+
+// The kernel hands a signal to any thread that does not block it, and the handler may still
+// run there when the watch ends and another begins. A byte it writes late never reaches what
+// took its place, and never ends a later program.
+TEST(EndOnSignals, AHandlerOnAnotherThreadMayRunWhileWatchesEndAndBegin) {
+    std::signal(SIGTERM, SIG_DFL);
+    qttest::QtProgram t;
+    std::atomic<bool> stop{false};
+    std::atomic<void (*)(int)> handler{nullptr};
+    std::thread elsewhere([&] {
+        while (!stop.load(std::memory_order_relaxed))
+            if (void (*h)(int) = handler.load(std::memory_order_relaxed)) h(SIGTERM);
+    });
+    for (int watch = 0; watch < 50; ++watch) {
+        apps::EndOnSignals ending(t.program);
+        handler.store(handlerOf(SIGTERM), std::memory_order_relaxed);
+    }
+    stop = true;
+    elsewhere.join();
+    EXPECT_EQ(handlerOf(SIGTERM), SIG_DFL);
+    apps::EndOnSignals last(t.program);
+    qttest::settle();
+    EXPECT_FALSE(t.program.ended()) << "a byte left from the watches before ended the program";
 }
 
 }  // namespace

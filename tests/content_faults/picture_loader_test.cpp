@@ -224,7 +224,7 @@ struct CountedPicture {
 };
 
 // A paint that comes before the worker does the work itself; the worker
-// then finds nothing left to do, and a picture prepared for another size is prepared anew.
+// then finds nothing left to do, and a picture prepared for another size gets a copy of its own.
 TEST(PreparedPicture, IsDecodedOnceAtTheDrawnSizeByWhoeverNeedsItFirst) {
     CountedPicture picture;
     HeldWorker worker;
@@ -244,7 +244,7 @@ TEST(PreparedPicture, IsDecodedOnceAtTheDrawnSizeByWhoeverNeedsItFirst) {
     picture.image.prepare(tk::DrawnAs{QSize(200, 100), 2}, worker);
     worker.runAll();
     EXPECT_EQ(picture.decodes, 2);
-    EXPECT_EQ(picture.image.prepared(QSize(100, 50)), nullptr);
+    EXPECT_NE(picture.image.prepared(QSize(100, 50)), nullptr) << "the copy for the first size stays";
     ready = picture.image.prepared(QSize(200, 100));
     ASSERT_NE(ready, nullptr);
     EXPECT_EQ(ready->devicePixelRatio(), 2) << "drawn at the control's size on a high-density screen";

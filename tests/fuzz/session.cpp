@@ -49,8 +49,10 @@ Session::~Session() = default;
 // The ended program goes first, so that no screen of it outlives its program.
 void Session::start() {
     if (t_) elapsedBefore_ += t_->clock.now();
+    screens_.reset();
     t_.reset();
-    t_ = std::make_unique<tk::TestProgram>(folder_);
+    t_ = std::make_unique<tk::TestProgram>(folder_, &worker_);
+    screens_ = std::make_unique<PaintedScreens>(t_->program, width_ == 800 ? QSize(800, 600) : QSize(1024, 768));
     t_->machine.width = width_;
     t_->machine.rnd = [this] { return std::ldexp(static_cast<double>(machineRandom_() >> 11), -53); };
     t_->messages.whileOpen = [this] { answerMessageBox(); };
@@ -91,6 +93,7 @@ std::optional<Violation> Session::play(const Event& e) {
         deliver(e);
         t_->clock.runPending();
     }
+    screens_->paintChanges();
     return firstViolation({t_->program, faults_, before, t_->clock.now(), clockAsked_, countdowns, studyCounters});
 }
 

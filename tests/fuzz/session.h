@@ -9,7 +9,9 @@
 #include "editions.h"
 #include "event.h"
 #include "invariants.h"
+#include "painted_screens.h"
 #include "toolkit/test_program.h"
+#include "toolkit/thread_worker.h"
 
 namespace fuzz {
 
@@ -17,7 +19,8 @@ namespace fuzz {
 int screenWidthOf(std::uint64_t seed);
 
 // The whole program of one edition and seed on a virtual clock: the screen width, the
-// random draws and the answers to message boxes all come from the seed. When the program
+// random draws and the answers to message boxes all come from the seed. Its screens are
+// painted, and their pictures prepared on worker threads, as in the program. When the program
 // ends, the next event finds a fresh one.
 class Session {
 public:
@@ -47,7 +50,9 @@ private:
     int width_;
     std::mt19937_64 machineRandom_;
     std::mt19937_64 boxRandom_;
+    tk::ThreadWorker worker_;  // outlives the programs whose pictures it prepares
     std::unique_ptr<tk::TestProgram> t_;
+    std::unique_ptr<PaintedScreens> screens_;
     long long elapsedBefore_ = 0;  // time of the programs that have ended, for the time of day
     std::vector<std::string> faults_;
     int held_ = 0;

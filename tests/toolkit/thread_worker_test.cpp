@@ -4,6 +4,7 @@
 #include <sched.h>
 
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 namespace tk {
@@ -21,6 +22,15 @@ TEST(ThreadWorker, RunsWorkOffTheHandingThreadWithoutTakingItsCpu) {
     });
     EXPECT_NE(ranOn.get_future().get(), std::this_thread::get_id());
     EXPECT_EQ(policy.get_future().get(), SCHED_BATCH);
+}
+
+// Nothing on a worker's thread could catch it: it must not end the program.
+TEST(ThreadWorker, DropsWorkThatThrowsAndGoesOn) {
+    ThreadWorker worker(1);
+    worker.start([] { throw std::runtime_error("a decoder gave up"); });
+    std::promise<void> next;
+    worker.start([&] { next.set_value(); });
+    EXPECT_NO_THROW(next.get_future().get());
 }
 
 }  // namespace
