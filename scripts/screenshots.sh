@@ -3,7 +3,7 @@
 # and 1024 x 768, without and with a window manager:
 # bash scripts/screenshots.sh [output folder]
 # (the 405-question edition's pictures go to <folder>/405/<size>). A window that leaves the
-# screen is reported.
+# screen, a caption or picture not all in sight and a sliver left by rounding are reported.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="$(realpath -m "${1:-build/screenshots}")"

@@ -50,7 +50,7 @@ const Design kControls[] = {
     hint("Label6", 5160, "Thủ tục hồ sơ - Nơi đăng ký học "),
     button("Command1", 5520, 492, "THOÁT ", kButtonFont, 4),
     {.name = "video", .kind = Kind::Movie, .pos = {3120, 600, 6132, 4812}},
-    {.name = "nhanvideo", .kind = Kind::Label, .pos = {3120, 5400, 6132, 405}, .caption = " UY TÍN -CHẤT LƯỢNG - HIỆU QUẢ",
+    {.name = "nhanvideo", .kind = Kind::Label, .pos = {3120, 5412, 6132, 405}, .caption = " UY TÍN -CHẤT LƯỢNG - HIỆU QUẢ",
      .font = {.size = 14.25, .bold = true}, .fore = 0x00000080, .back = 0x00FFC0C0, .align = tk::Align::Center},
     {.name = "Label5", .kind = Kind::Label, .pos = {90, 6120, 4230, 255}, .caption = "Chuong trinh dung  Font :   VN_Times ",
      .font = {.size = 9.75}, .fore = 0x00C0C0C0, .back = kBlue},

@@ -46,8 +46,9 @@ constexpr int kButtonLeft[] = {0, 1600};
 constexpr int kFirstTop[] = {636, 600};
 constexpr int kAnswerLeft[] = {900, 2500};
 constexpr int kKeyLeft[] = {1260, 2860};
-constexpr tk::Rect kPictureArea{0, 360, 8292, 6372};
-constexpr tk::Rect kFirstPicture{0, 360, 8295, 6375};
+constexpr tk::Rect kPictureArea{0, 360, 8280, 6360};
+// The hint panels and the countdown stand under the pictures, down to the foot of the window.
+constexpr int kPanelsTop = 6720;
 
 // What the exam and the practice sheet do not share.
 struct SheetValues {
@@ -92,11 +93,10 @@ Design hiddenButton(const char* name, const char* caption) {
     return {.name = name, .kind = Kind::CommandButton, .caption = caption, .visible = false};
 }
 
-// Question 1's picture lies beneath the others, so it comes first.
 void addPictures(exam::DesignTable& table) {
     for (int n = 1; n <= 30; ++n)
         table.add({.name = table.keep("Image" + tk::CStr(n)), .kind = Kind::Image,
-                   .pos = n == 1 ? kFirstPicture : kPictureArea, .visible = false, .stretch = true});
+                   .pos = kPictureArea, .visible = false, .stretch = true});
 }
 
 void addSlots(exam::DesignTable& table, std::span<const int> builtinNumbers) {
@@ -123,10 +123,13 @@ void addSlots(exam::DesignTable& table, std::span<const int> builtinNumbers) {
     }
 }
 
-void addCountdown(exam::DesignTable& table, tk::Color back) {
+int panelHeight(const SheetValues& v) { return v.form.height - kPanelsTop; }
+
+void addCountdown(exam::DesignTable& table, const SheetValues& v) {
+    const tk::Color back = v.form.back;
     const tk::Font digits{.name = "Arial", .size = 28.5, .bold = true};
     table.add({
-        {.name = "Frame1", .kind = Kind::Frame, .pos = {8400, 6720, 3252, 1452}, .back = back},
+        {.name = "Frame1", .kind = Kind::Frame, .pos = {8400, kPanelsTop, 3252, panelHeight(v)}, .back = back},
         inPanel({.name = "Label1", .kind = Kind::Label, .pos = {120, 180, 3000, 375},
                  .caption = "Thời gian còn lại để hoàn thành bài thi ", .font = {.size = 8.25, .bold = true},
                  .fore = kDarkRed, .backTransparent = true},
@@ -152,10 +155,11 @@ void addCountdown(exam::DesignTable& table, tk::Color back) {
     });
 }
 
-void addHintsAndBanner(exam::DesignTable& table, tk::Color back) {
+void addHintsAndBanner(exam::DesignTable& table, const SheetValues& v) {
+    const tk::Color back = v.hintBack;
     const tk::Font hint{.size = 9.75, .bold = true};
     table.add({
-        {.name = "Picture1", .kind = Kind::PictureBox, .pos = {0, 6720, 4215, 1332}, .back = back},
+        {.name = "Picture1", .kind = Kind::PictureBox, .pos = {0, kPanelsTop, 4215, panelHeight(v)}, .back = back},
         inPanel({.name = "Label6", .kind = Kind::Label, .pos = {60, 60, 4080, 375},
                  .caption = "Chú ý: Dùng mũi tên lên xuống để chọn câu ", .font = hint, .fore = kDarkRed,
                  .backTransparent = true},
@@ -168,8 +172,8 @@ void addHintsAndBanner(exam::DesignTable& table, tk::Color back) {
                  .caption = "Ví dụ : Câu 1 có ý 2 đúng thì bạn ấn phím số  2", .font = hint, .fore = kDarkRed,
                  .backTransparent = true},
                 "Picture1"),
-        {.name = "Picture4", .kind = Kind::PictureBox, .pos = {4320, 6720, 3972, 1332}, .back = back},
-        inPanel({.name = "Label12", .kind = Kind::Label, .pos = {60, 120, 3852, 1092}, .caption = kBanner,
+        {.name = "Picture4", .kind = Kind::PictureBox, .pos = {4320, kPanelsTop, 3972, panelHeight(v)}, .back = back},
+        inPanel({.name = "Label12", .kind = Kind::Label, .pos = {60, 60, 3852, 1092}, .caption = kBanner,
                  .font = {.size = 12, .bold = true}, .fore = 0x00C00000, .backTransparent = true,
                  .align = tk::Align::Center},
                 "Picture4"),
@@ -210,8 +214,8 @@ exam::SheetDesign build(const SheetValues& v, exam::DesignTable& table) {
                 "Picture2"),
     });
     addSlots(table, v.builtinNumbers);
-    addHintsAndBanner(table, v.hintBack);
-    addCountdown(table, v.form.back);
+    addHintsAndBanner(table, v);
+    addCountdown(table, v);
     table.add({
         hiddenLabel("dem", "0"), hiddenLabel("thoigian", "Label1"), hiddenLabel("socaudung", ""),
         hiddenLabel("daurot", ""), hiddenButton("napdeoto", "napde"), hiddenButton("tinhdiem", "Tính điểm "),

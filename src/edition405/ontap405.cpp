@@ -50,7 +50,7 @@ Design line(const char* name, tk::Color colour, int x1, int y1, int x2, int y2) 
 const Design kControls[] = {
     {.name = "tailieuon", .kind = Kind::Label, .pos = {8160, 0, 615, 375}, .caption = "1",
      .font = {.size = 14.25, .bold = true}, .fore = 0x00004080, .back = kMenu},
-    {.name = "imgve", .kind = Kind::Image, .pos = {360, 0, 450, 540}},
+    {.name = "imgve", .kind = Kind::Image, .pos = {360, 45, 450, 495}, .stretch = true},
     {.name = "nhanve", .kind = Kind::Label, .pos = {840, 60, 1095, 375}, .caption = "Trở về ",
      .font = {.size = 12, .bold = true}, .back = kMenu, .visible = false},
 

@@ -65,7 +65,7 @@ Design course(const char* name, int top, int height, const char* text, tk::Color
 }
 
 const Design kProceduresControls[] = {
-    {.name = "Picture1", .kind = Kind::PictureBox, .pos = {120, 0, 2256, 2172}, .back = tk::kSysInactiveTitleText,
+    {.name = "Picture1", .kind = Kind::PictureBox, .pos = {120, 0, 2265, 2172}, .back = tk::kSysInactiveTitleText,
      .tabIndex = 0},
     {.name = "Cmdthutuc", .kind = Kind::CommandButton, .pos = {240, 210, 1875, 495}, .caption = "Thủ tục hồ sơ ",
      .font = kSmall, .back = 0x00FFFFC0, .tabIndex = 2, .container = "Picture1", .style = tk::ButtonStyle::Graphical},

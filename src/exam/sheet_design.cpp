@@ -117,9 +117,8 @@ void addSheet(DesignTable& table, const SheetLayout& l, const ExamConfig& config
          .caption = "- Đáp án đúng được đóng khung trong hộp chọn :", .font = {.size = 9.75, .bold = true},
          .fore = 0x00000040, .visible = false},
         {.name = "hopchon", .kind = Kind::CheckBox, .pos = l.sampleBox, .visible = false},
-        // Right-aligned: where a hint panel covers the left end of its place, the text stays clear of it.
         {.name = "nhancausai", .kind = Kind::Label, .pos = l.legendWrong, .caption = "- Câu sai tô màu vàng ",
-         .font = {.size = 9.75, .bold = true}, .fore = 0x00000040, .visible = false, .align = tk::Align::Right},
+         .font = {.size = 9.75, .bold = true}, .fore = 0x00000040, .visible = false},
         {.name = "Picture2", .kind = Kind::PictureBox, .index = 1, .pos = l.panel, .back = l.panelBack,
          .tabIndex = l.grid.panelTab > 0 ? l.grid.panelTab : -1},
     });

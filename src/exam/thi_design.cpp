@@ -17,7 +17,7 @@ struct ThiLayout {
 };
 
 constexpr SlotPicture kCompactPictureOf30[] = {{30, {10, 405, 8295, 6375}}};
-constexpr SlotPicture kWidePictureOf1[] = {{1, {135, 405, 10695, 7995}}};
+constexpr SlotPicture kWidePictureOf1[] = {{1, {135, 405, 10620, 7995}}};
 
 constexpr int kCompactBatch1[] = {2, 30, 3, 4, 5, 6};
 constexpr int kCompactBatch2[] = {7, 8, 27, 28, 29, 9, 10, 24, 25, 26, 11};
@@ -62,9 +62,9 @@ const ThiLayout kCompact{
         .hintPanel = {45, 6795, 4170, 840},
         .hintPanelBack = tk::kSysButtonFace,
         .hintFont = 9.75,
-        .legendRight = {4410, 6750, 2535, 645},
-        .sampleBox = {6975, 7155, 255, 255},
-        .legendWrong = {3960, 7380, 2535, 330},
+        .legendRight = {4410, 6750, 2535, 480},
+        .sampleBox = {6975, 6975, 255, 255},
+        .legendWrong = {4410, 7275, 2535, 330},
         .banner = {-45, 7740, 8235, 765},
         .bannerColour = kDarkRed,
         .bannerFont = 11.25,
@@ -109,9 +109,9 @@ const ThiLayout kWide{
         .hintPanel = {0, 8460, 4935, 795},
         .hintPanelBack = tk::kSysHighlight,
         .hintFont = 11.25,
-        .legendRight = {6165, 8415, 2535, 645},
-        .sampleBox = {8730, 8820, 260, 255},
-        .legendWrong = {5715, 9045, 2535, 330},
+        .legendRight = {6165, 8460, 2535, 480},
+        .sampleBox = {8730, 8685, 260, 255},
+        .legendWrong = {5715, 9000, 2535, 330},
         .banner = {900, 9405, 8550, 765},
         .bannerColour = 0x00C00000,
         .bannerFont = 12,

@@ -21,7 +21,7 @@ constexpr int kBatch2[] = {7, 8, 27, 28, 29, 9, 10, 24, 25, 26};
 constexpr int kBatch3[] = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
 constexpr std::span<const int> kBatches[] = {kBatch1, kBatch2, kBatch3};
 
-constexpr exam::SlotPicture kWidePicturesApart[] = {{1, {135, 405, 10695, 7995}}, {30, {45, 450, 10700, 8000}}};
+constexpr exam::SlotPicture kWidePicturesApart[] = {{1, {135, 405, 10620, 7995}}, {30, {45, 450, 10700, 8000}}};
 
 tk::FormDesign formOf(int width, int height, tk::Color back) {
     return {.caption = "THI TRAC NGHIEM LAI XE  O TO ", .width = width, .height = height, .back = back,
@@ -74,7 +74,7 @@ const exam::SetNumberLayout kCompactSetNumber{
     .numberBack = kLightBlue};
 const exam::SetNumberLayout kWideSetNumber{
     .caption = {135, 45, 1095, 375}, .captionFont = kSetCaptionFont, .captionColour = 0x00400000,
-    .number = {1035, 0, 615, 465}, .designNumber = "1", .numberFont = 16.5, .numberColour = 0x00800000,
+    .number = {1035, 0, 615, 405}, .designNumber = "1", .numberFont = 16.5, .numberColour = 0x00800000,
     .numberBack = tk::kSysButtonShadow};
 
 struct Built {

@@ -26,7 +26,7 @@ const THITHUCHANH::Layout kCompact{
 const THITHUCHANH::Layout kWide{
     .form = {.caption = "QUI TRINH THI THUC HANH B2", .width = 13020, .height = 9285,
              .border = tk::Border::FixedToolWindow, .maximized = true, .start = tk::StartPosition::SystemDefault},
-    .controls = THITHUCHANH::controls({-180, 45, 15360, 10860}, 1, {-135, 405, 900, 735}, 0),
+    .controls = THITHUCHANH::controls({-180, 45, 15360, 10860}, 1, {0, 405, 900, 735}, 0),
     .back = backToMenu,
 };
 

@@ -52,7 +52,7 @@ const Design kControls[] = {
     {.name = "Command1", .kind = Kind::CommandButton, .pos = {600, 6000, 2052, 492}, .caption = "THOÁT ",
      .font = {.size = 12, .bold = true}, .back = kButtonRest, .tabIndex = 6, .style = ButtonStyle::Graphical},
     {.name = "video", .kind = Kind::Movie, .pos = {3105, 600, 6495, 5055}},
-    {.name = "nhanvideo", .kind = Kind::Label, .pos = {3105, 5625, 6495, 705}, .caption = school::kName,
+    {.name = "nhanvideo", .kind = Kind::Label, .pos = {3105, 5655, 6495, 465}, .caption = school::kName,
      .font = {.size = 14.25, .bold = true}, .fore = 0x00C00000, .back = kBanner, .align = tk::Align::Center},
     {.name = "Label13", .kind = Kind::Label, .pos = {3105, 6120, 6495, 405}, .caption = " UY TÍN -CHẤT LƯỢNG - HIỆU QUẢ",
      .font = {.size = 14.25, .bold = true}, .fore = 0x00000080, .back = kBanner, .align = tk::Align::Center},

@@ -24,7 +24,7 @@ constexpr ModeOrder kOrder[] = {{.mode = nullptr, .order = &kQuickOrder, .tailie
 // `nhancauso` starts on question 15, the first of the quick-study order. The answer area is a
 // disabled picture box, so that none of it takes the mouse.
 constexpr Design kControls[] = {
-    {.name = "cauhoi", .kind = Kind::Image, .pos = {120, 120, 9030, 6870}, .border = true, .stretch = true},
+    {.name = "cauhoi", .kind = Kind::Image, .pos = {120, 120, 9030, 6120}, .border = true, .stretch = true},
     {.name = "Label8", .kind = Kind::Label, .pos = {240, 6240, 1095, 495}, .caption = "Mẹo : ",
      .font = {.size = 16.5, .bold = true}, .fore = 0x00000080, .back = kHintBack},
     {.name = "meoluat", .kind = Kind::Label, .pos = {1335, 6240, 7695, 495}, .caption = "Mẹo ", .font = {.size = 13.5},

@@ -101,7 +101,7 @@ const Design kFixedControls[] = {
      .caption = "Kích chuột vào 1 trong các bộ đề để thi thử ", .font = kHintFont, .backTransparent = true,
      .visible = false, .container = "BANGA1"},
 
-    {.name = "imgve", .kind = Kind::Image, .pos = {360, 0, 450, 540}},
+    {.name = "imgve", .kind = Kind::Image, .pos = {360, 45, 450, 435}, .stretch = true},
     {.name = "nhanve", .kind = Kind::Label, .pos = {840, 0, 1095, 375}, .caption = "Trở về ",
      .font = {.size = 12, .bold = true}, .back = kMenu, .visible = false},
     line("Line1", tk::kSysButtonText, 5040, 5760, 6000, 5760),

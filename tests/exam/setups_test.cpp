@@ -197,4 +197,26 @@ TEST(ExamSetups, ReviewCorrectRescoreAndRetake) {
     }
 }
 
+// The key's legend, shown once the sheet is scored, lies clear of every other control shown
+// with it: the banner below it keeps all of its text.
+TEST(ExamSetups, TheLegendOfTheKeyLiesOverNoOtherControl) {
+    for (const SheetSetup& s : kSetups) {
+        SCOPED_TRACE(s.screen);
+        SetupRun r(s);
+        r.finish();
+        r.app.click(r.result().Command1);
+        for (tk::Control* legend : {&r.sheet.nhancaudung, &r.sheet.hopchon, &r.sheet.nhancausai}) {
+            ASSERT_TRUE(legend->shownOnScreen()) << legend->name;
+            const tk::Rect place = r.sheet.screenRect(*legend);
+            for (const auto& other : r.sheet.controls()) {
+                if (other.get() == legend || !other->shownOnScreen() || other->kind == tk::Kind::Timer) continue;
+                const tk::Rect o = r.sheet.screenRect(*other);
+                const bool overlap = place.left < o.left + o.width && o.left < place.left + place.width &&
+                                     place.top < o.top + o.height && o.top < place.top + place.height;
+                EXPECT_FALSE(overlap) << legend->name << " over " << other->name;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -1,19 +1,23 @@
 // Opens screens of one edition one by one in real windows and writes a picture of each, for
-// review: shoot_screens <output folder> [screen...] (all of them when none is named;
-// shoot_screens_405 for the 405-question edition, whose sheets are also shot in review as
-// "thi-review" and "thi2-review"). Fails when a window that fits on the screen does not lie
-// fully on it.
+// review: shoot_screens <output folder> [screen...] (all of them when none is named, every
+// exam and practice sheet also scored and back in review as "<sheet>-review"; shoot_screens_405
+// for the 405-question edition). Fails when a window that fits on the screen does not lie fully
+// on it, when a caption or picture is not all in sight, or when rounding leaves a sliver.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QWindow>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/VelomarOrvanne/edition450.h"
 #include "edition405/register_screens.h"
+#include "exam/sheet_core.h"
+#include "hidden_ink.h"
 #include "toolkit/paths.h"
 #include "toolkit/picture_loader.h"
 #include "toolkit/program.h"
@@ -57,22 +61,44 @@ const char* const kEveryScreen[] = {"chonde", "nhapbaodanh1", "nhapbaodanh", "Fo
                                     "thi2A1", "ketquathi2A1"};
 #endif
 
-// Sheets shot again in review: scored, then brought back by the result dialog's first button.
-struct Review {
-    const char* shot;
-    const char* sheet;
-    const char* result;
+// Controls that the designs lay under others on purpose; "-review" stands for every sheet in
+// review.
+struct Covered {
+    const char* screen;
+    const char* control;
+    const char* why;
 };
 #ifdef SHOOT_EDITION405
-const Review kReviews[] = {{"thi-review", "thi", "ketquathi"}, {"thi2-review", "thi2", "ketquathi2"}};
+const Covered kCoveredByDesign[] = {
+    {"thi2", "sobd", "the candidate's number lies under the hint panel"},
+    {"-review", "Label1", "the ways out stand over the countdown's title"},
+};
 #else
-const std::vector<Review> kReviews;
+const Covered kCoveredByDesign[] = {
+    {"thutuc", "Image1", "the map is its frame's backdrop, which the labels lie on and the frame cuts"},
+    {"thi2", "sobd", "the candidate's number lies under the hint panel"},
+    {"thi2A1", "sobd", "the candidate's number lies under the hint panel"},
+    {"-review", "thoat", "the retake button stands over the finish it replaces"},
+};
 #endif
 
-const Review* reviewNamed(const std::string& name) {
-    for (const Review& r : kReviews)
-        if (name == r.shot) return &r;
-    return nullptr;
+constexpr std::string_view kReview = "-review";
+
+// The sheet a shot in review is of, or nullptr.
+std::optional<std::string> reviewed(const std::string& shot) {
+    if (!shot.ends_with(kReview)) return std::nullopt;
+    return shot.substr(0, shot.size() - kReview.size());
+}
+
+// Scores the sheet and brings it back from its result dialog, as the dialog's review does.
+void scoreAndReview(tk::Program& program, exam::SheetCore& sheet) {
+    program.dispatch([&] { sheet.tinhdiem_Click(); });
+    wait(300);
+    program.dispatch([&] {
+        for (tk::Form* f : program.forms())
+            if (f != &sheet && f->Visible()) return sheet.review(*f);
+    });
+    wait(700);
 }
 
 // A window larger than the screen cannot lie on it; every other one must.
@@ -81,6 +107,14 @@ bool liesOnTheScreen(const QWidget& window) {
     QRect area = window.screen()->availableGeometry();
     bool fits = frame.width() <= area.width() && frame.height() <= area.height();
     return !fits || area.contains(frame);
+}
+
+bool coveredByDesign(const std::string& shot, const shots::HiddenInk& hidden) {
+    for (const Covered& c : kCoveredByDesign)
+        if (hidden.control == c.control && (shot == c.screen || shot.starts_with(std::string(c.screen) + "-") ||
+                                            (c.screen == kReview && shot.ends_with(kReview))))
+            return true;
+    return false;
 }
 
 }  // namespace
@@ -105,23 +139,19 @@ int main(int argc, char** argv) {
     (kEdition405 ? edition405::registerScreens : edition450::registerScreens)(program);
 
     std::vector<std::string> names(argv + 2, argv + argc);
-    if (names.empty()) {
-        names.assign(std::begin(kEveryScreen), std::end(kEveryScreen));
-        for (const Review& r : kReviews) names.push_back(r.shot);
-    }
+    if (names.empty())
+        for (const char* name : kEveryScreen) {
+            names.push_back(name);
+            if (dynamic_cast<exam::SheetCore*>(&program.form(name))) names.push_back(name + std::string(kReview));
+        }
     int failures = 0;
     for (const std::string& picture : names) {
         closeEverything(program);
-        const Review* review = reviewNamed(picture);
-        const std::string name = review ? review->sheet : picture;
+        const std::optional<std::string> sheet = reviewed(picture);
+        const std::string name = sheet.value_or(picture);
         program.dispatch([&] { program.form(name).Show(); });
         wait(700);
-        if (review) {
-            program.dispatch([&] { program.form(name).ctl("tinhdiem").Click(); });
-            wait(300);
-            program.dispatch([&] { program.form(review->result).ctl("Command1").Click(); });
-            wait(700);
-        }
+        if (sheet) scoreAndReview(program, dynamic_cast<exam::SheetCore&>(program.form(name)));
         tk::Form* form = program.existing(name);
         tk::ScreenWindow* window = form ? display.window(*form) : nullptr;
         if (!window) {
@@ -146,6 +176,14 @@ int main(int argc, char** argv) {
             ++failures;
         }
         std::printf("%s\n", file.toLocal8Bit().constData());
+        std::vector<shots::HiddenInk> unseen = shots::hiddenInk(program, *form, *window);
+        std::erase_if(unseen, [&](const shots::HiddenInk& h) { return coveredByDesign(picture, h); });
+        const std::string hidden = shots::describe(unseen);
+        const std::string gaps = shots::slivers(*form);
+        if (!hidden.empty() || !gaps.empty()) {
+            std::fprintf(stderr, "%s: not all in sight\n%s%s", picture.c_str(), hidden.c_str(), gaps.c_str());
+            ++failures;
+        }
     }
     return failures == 0 ? 0 : 1;
 }

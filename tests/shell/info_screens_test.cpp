@@ -76,7 +76,7 @@ TEST_F(PracticalExamMovie, TheTwoLayoutsDifferOnlyInTheirDesign) {
         {"THITHUCHANH", "Chuong trinh thi trac nghiem lai xe oto ", tk::Border::None, false, 0x0080C0FF, 12000, 8670,
          {45, 90, 12075, 8385}, {90, 135, 900, 735}, "ShockwaveFlash1"},
         {"thuchanh2", "QUI TRINH THI THUC HANH B2", tk::Border::FixedToolWindow, true, tk::kSysButtonFace, 13020, 9285,
-         {-180, 45, 15360, 10860}, {-135, 405, 900, 735}, "Command1"},
+         {-180, 45, 15360, 10860}, {0, 405, 900, 735}, "Command1"},
     };
     for (const Case& c : cases) {
         ShellProgram p;

@@ -59,7 +59,7 @@ TEST_F(ReviewMenu, BackImageFrameIsShownAtDesignUntilTheFirstBackgroundMove) {
     app.mouseMove(menu, &menu.imgve);
     EXPECT_TRUE(menu.nhanve.Visible);
     EXPECT_EQ((std::array<int, 4>{menu.Line1.X1, menu.Line1.Y1, menu.Line1.X2, menu.Line1.Y2}),
-              (std::array{810, 0, 810, 540}));
+              (std::array{810, 45, 810, 480}));
     app.mouseDown(menu, &menu.imgve);
     EXPECT_EQ(menu.Line1.BorderColor, 0x00C0C0C0u);
     EXPECT_EQ(menu.Line3.BorderColor, 0x00000000u);
