@@ -47,8 +47,10 @@ constexpr int kFirstTop[] = {636, 600};
 constexpr int kAnswerLeft[] = {900, 2500};
 constexpr int kKeyLeft[] = {1260, 2860};
 constexpr tk::Rect kPictureArea{0, 360, 8280, 6360};
-// The hint panels and the countdown stand under the pictures, down to the foot of the window.
+// The hint panels and the countdown stand under the pictures, down to the foot of the window,
+// the countdown's frame to its right edge.
 constexpr int kPanelsTop = 6720;
+constexpr int kCountdownLeft = 8400;
 
 // What the exam and the practice sheet do not share.
 struct SheetValues {
@@ -129,7 +131,8 @@ void addCountdown(exam::DesignTable& table, const SheetValues& v) {
     const tk::Color back = v.form.back;
     const tk::Font digits{.name = "Arial", .size = 28.5, .bold = true};
     table.add({
-        {.name = "Frame1", .kind = Kind::Frame, .pos = {8400, kPanelsTop, 3252, panelHeight(v)}, .back = back},
+        {.name = "Frame1", .kind = Kind::Frame, .pos = {kCountdownLeft, kPanelsTop, v.form.width - kCountdownLeft, panelHeight(v)},
+         .back = back},
         inPanel({.name = "Label1", .kind = Kind::Label, .pos = {120, 180, 3000, 375},
                  .caption = "Thời gian còn lại để hoàn thành bài thi ", .font = {.size = 8.25, .bold = true},
                  .fore = kDarkRed, .backTransparent = true},

@@ -213,4 +213,16 @@ std::string slivers(const tk::Form& form) {
     return out.str();
 }
 
+std::string cutEdges(const tk::Form& form) {
+    std::ostringstream out;
+    const QRect window = tk::toPixels(tk::Rect{0, 0, form.Width, form.Height});
+    for (const auto& c : form.controls()) {
+        if (!c->shownOnScreen() || (c->kind != Kind::Frame && c->kind != Kind::Shape && !c->BorderStyle)) continue;
+        const QRect r = place(*c).translated(origin(*c));
+        const QRect within = c->Container ? place(*c->Container).translated(origin(*c->Container)) : window;
+        if (!within.contains(r)) out << nameOf(*c) << ": edge cut off\n";
+    }
+    return out.str();
+}
+
 }  // namespace shots

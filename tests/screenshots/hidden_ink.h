@@ -34,4 +34,8 @@ std::string describe(const std::vector<HiddenInk>& hidden);
 // neither's back colour. "Image2 | Picture1: 1 px" one a line.
 std::string slivers(const tk::Form& form);
 
+// Frames, shapes and bordered controls whose edge their container or the window cuts off: "Frame1:
+// edge cut off" one a line.
+std::string cutEdges(const tk::Form& form);
+
 }  // namespace shots

@@ -176,10 +176,12 @@ int main(int argc, char** argv) {
             ++failures;
         }
         std::printf("%s\n", file.toLocal8Bit().constData());
+        // The pixels compared are the design's own: on a scaled desktop only the pictures are taken.
+        if (window->devicePixelRatioF() != 1) continue;
         std::vector<shots::HiddenInk> unseen = shots::hiddenInk(program, *form, *window);
         std::erase_if(unseen, [&](const shots::HiddenInk& h) { return coveredByDesign(picture, h); });
         const std::string hidden = shots::describe(unseen);
-        const std::string gaps = shots::slivers(*form);
+        const std::string gaps = shots::slivers(*form) + shots::cutEdges(*form);
         if (!hidden.empty() || !gaps.empty()) {
             std::fprintf(stderr, "%s: not all in sight\n%s%s", picture.c_str(), hidden.c_str(), gaps.c_str());
             ++failures;
