@@ -2,7 +2,8 @@
 // review: shoot_screens <output folder> [screen...] (all of them when none is named, every
 // exam and practice sheet also scored and back in review as "<sheet>-review"; shoot_screens_405
 // for the 405-question edition). Fails when a window that fits on the screen does not lie fully
-// on it, when a caption or picture is not all in sight, or when rounding leaves a sliver.
+// on it, when a caption or picture is not all in sight, when rounding leaves a sliver, or when
+// a frame's or border's edge is cut off.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -84,7 +85,7 @@ const Covered kCoveredByDesign[] = {
 
 constexpr std::string_view kReview = "-review";
 
-// The sheet a shot in review is of, or nullptr.
+// The sheet a shot in review is of, if it is one.
 std::optional<std::string> reviewed(const std::string& shot) {
     if (!shot.ends_with(kReview)) return std::nullopt;
     return shot.substr(0, shot.size() - kReview.size());
